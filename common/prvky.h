@@ -1,0 +1,77 @@
+#ifndef PRVKY_H
+#define PRVKY_H
+
+// The keyed item array both programs work on, its loader and the shared
+// console dialogue.
+
+#include <cstdint>
+#include <memory>
+
+#include "konzole.h"
+
+typedef std::int16_t thodnota;
+
+// One item; its value is also its key.
+class polozka {
+public:
+    void setHodnota(thodnota h) { hodnota = h; }
+    thodnota getHodnota() { return hodnota; }
+    int klic() { return hodnota; }
+
+    thodnota hodnota;
+};
+
+// A fixed number of items. Reads by position are bounds-checked and report
+// a stray read on the console instead of failing; writes are bounds-checked
+// and tell whether the key is new among the positions before them.
+class polozky {
+public:
+    explicit polozky(int n)
+        : a(std::make_unique<polozka[]>(n > 0 ? static_cast<std::size_t>(n) : 0)),
+          pocetv(n > 0 ? n : 0) {}
+    polozky(const polozky &) = delete;
+    polozky &operator=(const polozky &) = delete;
+
+    int pocet() { return pocetv; }
+
+    // The value at i, or 0 after printing a message when i is outside.
+    thodnota getHodnota(int i) {
+        if (i >= 0 && i < pocetv)
+            return a[i].getHodnota();
+        obrazovka().text("Cteni mimo pole\n");
+        return 0;
+    }
+    int klic(int i) { return getHodnota(i); }
+
+    // Stores h at ii (if ii is inside) and returns 1 when no earlier
+    // position holds the same key, 0 otherwise or when ii is outside.
+    // The value stays stored even when the answer is 0.
+    int setHodnota(int ii, thodnota h) {
+        if (ii < 0 || ii >= pocetv)
+            return 0;
+        a[ii].setHodnota(h);
+        return zkus_klic(ii, h) ? 1 : 0;
+    }
+
+    // 1 when none of the positions 0..ii-1 holds key k, else 0.
+    // Requires 0 <= ii <= pocet(); reads without the bounds check.
+    int zkus_klic(int ii, int k);
+
+private:
+    std::unique_ptr<polozka[]> a;
+    int pocetv;
+};
+
+// Loads exactly ten pairwise-distinct keys from the file `soubor` into `p`.
+// Returns 1, or 0 after printing why the file was refused.
+int cti(const char *soubor, polozky *p);
+
+// Prints the keys on one line, separated by commas.
+void pis(polozky *p);
+
+// Asks for k and returns the number typed. A reply that is not a number is
+// dropped with the rest of its line and the question asked again; at the end
+// of the input a line end is printed and -1 returned, as if -1 was typed.
+int pocetp();
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef BEH_H
+#define BEH_H
+
+// Runs a built program the way a user would: in a fresh folder of its own,
+// with a given key file and standard input, capturing standard output.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct slozka_behu {
+    slozka_behu();
+    ~slozka_behu();
+    slozka_behu(const slozka_behu &) = delete;
+    slozka_behu &operator=(const slozka_behu &) = delete;
+
+    std::string koren;   // holds `prac` and the captured streams
+    std::string prac;    // the program's current folder
+};
+
+struct vysledek {
+    std::string vystup;  // standard output, byte for byte
+    std::string chyby;   // standard error
+    int status;          // exit status, or 128 + signal
+};
+
+// What stands at prac/cisla.txt: nothing, a file with these bytes, or a
+// folder.
+struct klicovy_soubor {
+    std::optional<std::string> obsah;
+    bool slozka = false;
+};
+
+vysledek spust(const std::string &program, const klicovy_soubor &soubor,
+               const std::string &vstup);
+
+// The same in a folder the caller owns, so it can look at it afterwards.
+vysledek spust_v(const slozka_behu &s, const std::string &program,
+                 const klicovy_soubor &soubor, const std::string &vstup);
+
+std::string precti_soubor(const std::string &cesta);
+
+#endif
+
+// One end-to-end case: the key file, the replies, and exactly what the
+// program must print and return.
+struct pripad {
+    const char *jak;
+    klicovy_soubor soubor;
+    std::string vstup;
+    std::string vystup;
+    int status;
+};
+
+// Runs every case and reports each difference under the case's name.
+void over_pripady(const std::string &program, const std::vector<pripad> &tab);

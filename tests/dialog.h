@@ -1,0 +1,30 @@
+#ifndef DIALOG_H
+#define DIALOG_H
+
+// The texts of the dialogue, for building expected transcripts.
+
+#include <string>
+
+namespace dialog {
+
+inline const std::string VYZVA = "\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):";
+inline const std::string NEEXISTUJE = "takovy prvek neexistuje\n";
+inline const std::string NEOTEVREN = "Nepodarilo se otevrit soubor: cisla.txt\n";
+inline const std::string MENE = "V souboru je mene prvku nez je rozsah pole\n";
+inline const std::string VICE = "V souboru je vice prvku nez je rozsah pole\n";
+inline const std::string PRIKLAD = "5 3 8 1 9 2 7 4 6 10\n";
+
+inline std::string opakovany(int h) {
+    return "Jiz existujici hodnota klice u prvku s hodnotou: " + std::to_string(h) + "\n";
+}
+// The listing and count line a run opens with.
+inline std::string uvod(const std::string &vypis) { return vypis + "\n pocet prvku: 10\n"; }
+// One question and its answer line; `odpoved` is a key or NEEXISTUJE.
+inline std::string hledam(int k, const std::string &odpoved) {
+    return VYZVA + " hledam " + std::to_string(k) + " nejvetsi prvek: " + odpoved;
+}
+inline std::string hledam(int k, int klic) { return hledam(k, std::to_string(klic) + "\n"); }
+
+} // namespace dialog
+
+#endif

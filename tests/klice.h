@@ -1,0 +1,52 @@
+#ifndef KLICE_H
+#define KLICE_H
+
+// Key sets for the selection tests: arrays built from plain vectors, and
+// random sets of distinct keys over the whole 16-bit range.
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "prvky.h"
+
+inline void napln(polozky &p, const std::vector<int> &klice) {
+    for (std::size_t i = 0; i < klice.size(); ++i)
+        p.setHodnota(static_cast<int>(i), static_cast<thodnota>(klice[i]));
+}
+
+inline std::vector<int> obsah(polozky &p) {
+    std::vector<int> r;
+    for (int i = 0; i < p.pocet(); ++i)
+        r.push_back(p.klic(i));
+    return r;
+}
+
+// The k-th largest of `klice` (k = 1 is the largest).
+inline int kty_nejvetsi(std::vector<int> klice, int k) {
+    std::sort(klice.begin(), klice.end(), [](int a, int b) { return a > b; });
+    return klice[static_cast<std::size_t>(k - 1)];
+}
+
+inline std::vector<int> nahodne_klice(std::mt19937 &g, int n) {
+    std::uniform_int_distribution<int> d(-32768, 32767);
+    std::vector<int> r;
+    while (static_cast<int>(r.size()) < n) {
+        int x = d(g);
+        if (std::find(r.begin(), r.end(), x) == r.end())
+            r.push_back(x);
+    }
+    return r;
+}
+
+// Small distinct keys including both ends of the range, in ascending order
+// so that std::next_permutation walks every order.
+inline std::vector<int> male_klice(int n) {
+    std::vector<int> r{-32768, -5, -1, 0, 1, 7, 100, 32767};
+    r.resize(static_cast<std::size_t>(n));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+#endif

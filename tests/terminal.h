@@ -1,0 +1,32 @@
+#ifndef TERMINAL_H
+#define TERMINAL_H
+
+// Runs a program on a pseudo-terminal, as a person at a keyboard would
+// meet it: read what it shows, type a reply, wait for it to end.
+
+#include <string>
+#include <sys/types.h>
+
+class terminal {
+public:
+    terminal(const std::string &program, const std::string &slozka);
+    ~terminal();
+    terminal(const terminal &) = delete;
+    terminal &operator=(const terminal &) = delete;
+
+    // Reads until `text` has appeared or `sekundy` have passed; returns
+    // whether it appeared. Everything read is kept in `obrazovka`, with
+    // the terminal's carriage returns taken out.
+    bool cekej_na(const std::string &text, int sekundy = 10);
+    void napis(const std::string &text);
+    // The exit status once the program has ended, or -1 after `sekundy`.
+    int konec(int sekundy = 10);
+
+    std::string obrazovka;
+
+private:
+    int master = -1;
+    pid_t pid = -1;
+};
+
+#endif

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "beh.h"
+#include "dialog.h"
+#include "terminal.h"
+
+using namespace dialog;
+
+namespace {
+
+const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
+const klicovy_soubor PRIKLAD_SOUBOR{PRIKLAD};
+
+klicovy_soubor soubor(const std::string &s) { return {s}; }
+
+TEST(RozdelProgram, LoadingTheKeyFile) {
+    over_pripady(ROZDEL_PROGRAM, {
+        {"no key file", {}, "3\n", NEOTEVREN, 1},
+        {"a folder named cisla.txt", {std::nullopt, true}, "3\n", NEOTEVREN, 1},
+        {"empty file", soubor(""), "", MENE, 1},
+        {"only white space", soubor(" \n\t\r\n"), "", MENE, 1},
+        {"nine numbers", soubor("5 3 8 1 9 2 7 4 6"), "", MENE, 1},
+        {"eleven distinct numbers", soubor("5 3 8 1 9 2 7 4 6 10 11"), "", VICE, 1},
+        {"eleventh repeats the first", soubor("5 3 8 1 9 2 7 4 6 10 5"), "", VICE, 1},
+        {"a word after ten numbers", soubor("5 3 8 1 9 2 7 4 6 10 konec"), "", VICE, 1},
+        {"a repeat at the fourth number", soubor("1 2 3 2 4 5 6 7 8 9"), "", opakovany(2), 1},
+        {"commas repeat the first number", soubor("5,3,8,1,9,2,7,4,6,10"), "", opakovany(5), 1},
+        {"a word repeats the number before it", soubor("5 3 x 8 1 9 2 7 4 6"), "", opakovany(3), 1},
+        {"a word first repeats 0", soubor("x 5 3 8 1 9 2 7 4 6"), "", opakovany(0), 1},
+        {"65536 is 0 again", soubor("0 65536 8 1 9 2 7 4 6 10"), "", opakovany(0), 1},
+        {"lines, blank lines, trailing spaces", soubor("\n 5 3  \n\n8 1\t9\n2 7 4 6 10   \n\n"),
+         "-1\n", ZACATEK + VYZVA, 0},
+        {"CR LF line ends", soubor("5\r\n3\r\n8 1 9 2 7 4 6 10\r\n"), "-1\n", ZACATEK + VYZVA, 0},
+        {"a carriage return inside a numeral vanishes", soubor("5 3 8 1 9 2 7 4 6 1\r0"), "-1\n",
+         ZACATEK + VYZVA, 0},
+        {"nothing after Ctrl-Z is read", soubor("5 3 8 1 9 2 7 4 6 10\x1a 11 12 5"), "-1\n",
+         ZACATEK + VYZVA, 0},
+        {"16-bit wrapping", soubor("40000 65537 -32768 32767 -1 2 3 4 5 6"), "-1\n",
+         uvod("-25536,1,-32768,32767,-1,2,3,4,5,6") + VYZVA, 0},
+    });
+}
+
+TEST(RozdelProgram, Dialogue) {
+    over_pripady(ROZDEL_PROGRAM, {
+        {"the example run", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
+             "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
+         0},
+        {"-1 at once", PRIKLAD_SOUBOR, "-1\n", ZACATEK + VYZVA, 0},
+        {"end of input at once", PRIKLAD_SOUBOR, "", ZACATEK + VYZVA + "\n", 0},
+        {"nothing after -1 is read", PRIKLAD_SOUBOR, "-1\n3\n", ZACATEK + VYZVA, 0},
+        {"two replies on one line, then end of input", PRIKLAD_SOUBOR, "1 10",
+         ZACATEK + hledam(1, 10) + "10,6,8,7,9,2,1,4,3,5\n" + hledam(10, 1) +
+             "10,6,8,7,9,5,2,4,3,1\n" + VYZVA + "\n",
+         0},
+        {"empty lines ask nothing new", PRIKLAD_SOUBOR, "\n\n\n10\n-1\n",
+         ZACATEK + hledam(10, 1) + "10,5,8,6,9,7,3,4,2,1\n" + VYZVA, 0},
+        {"out of range leaves the order", PRIKLAD_SOUBOR, "11\n-7\n-1\n",
+         ZACATEK + hledam(11, NEEXISTUJE) + "5,3,8,1,9,2,7,4,6,10\n" + hledam(-7, NEEXISTUJE) +
+             "5,3,8,1,9,2,7,4,6,10\n" + VYZVA,
+         0},
+        {"the same k twice", PRIKLAD_SOUBOR, "3\n3\n-1\n",
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(3, 8) +
+             "10,9,8,1,3,2,7,4,6,5\n" + VYZVA,
+         0},
+        {"65535 ends like -1", PRIKLAD_SOUBOR, "65535\n3\n", ZACATEK + VYZVA, 0},
+        {"65539 asks for 3", PRIKLAD_SOUBOR, "65539\n-1\n",
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA, 0},
+        {"a reply that is no number is asked again", PRIKLAD_SOUBOR, "tri\n3\n-1\n",
+         ZACATEK + VYZVA + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA, 0},
+        {"junk after an answer, then end of input", PRIKLAD_SOUBOR, "3x",
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + VYZVA + "\n", 0},
+        {"negative keys", soubor("-5 3 8 -1 9 2 7 4 6 0"), "10\n-1\n",
+         uvod("-5,3,8,-1,9,2,7,4,6,0") + hledam(10, -5) + "0,3,8,6,9,2,7,4,-1,-5\n" + VYZVA, 0},
+    });
+}
+
+TEST(RozdelProgram, InATerminal) {
+    slozka_behu s;
+    std::string klice = s.prac + "/cisla.txt";
+    FILE *f = std::fopen(klice.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fputs(PRIKLAD.c_str(), f);
+    std::fclose(f);
+
+    terminal t(ROZDEL_PROGRAM, s.prac);
+    // the prompt must be on the screen before anything is typed
+    ASSERT_TRUE(t.cekej_na(VYZVA)) << t.obrazovka;
+    EXPECT_EQ(t.obrazovka, "\x1b[H\x1b[2J" + ZACATEK + VYZVA);
+    t.napis("3\n");
+    ASSERT_TRUE(t.cekej_na("10,9,8,1,3,2,7,4,6,5\n" + VYZVA)) << t.obrazovka;
+    t.napis("-1\n");
+    EXPECT_EQ(t.konec(), 0);
+    // the terminal echoes what was typed
+    EXPECT_EQ(t.obrazovka, "\x1b[H\x1b[2J" + ZACATEK + VYZVA + "3\n hledam 3 nejvetsi prvek: 8\n" +
+                               "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + "-1\n");
+}
+
+} // namespace
