@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,8 @@ std::string precti_soubor(const std::string &cesta) {
 }
 
 vysledek spust_v(const slozka_behu &s, const std::string &program,
-                 const klicovy_soubor &soubor, const std::string &vstup) {
+                 const klicovy_soubor &soubor, const std::string &vstup,
+                 const std::vector<std::string> &obal) {
     std::string klice = s.prac + "/cisla.txt";
     if (soubor.slozka)
         fs::create_directory(klice);
@@ -51,6 +53,13 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
         zapis(klice, *soubor.obsah);
     std::string vst = s.koren + "/stdin", vys = s.koren + "/stdout", chy = s.koren + "/stderr";
     zapis(vst, vstup);
+
+    std::vector<std::string> slova = obal;
+    slova.push_back(program);
+    std::vector<char *> argv;
+    for (std::string &w : slova)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
 
     pid_t pid = ::fork();
     if (pid < 0)
@@ -62,8 +71,8 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
         if (i < 0 || o < 0 || e < 0 || ::dup2(i, 0) < 0 || ::dup2(o, 1) < 0 ||
             ::dup2(e, 2) < 0 || ::chdir(s.prac.c_str()) != 0)
             ::_exit(126);
-        ::alarm(20); // a hang ends as SIGALRM instead of stalling the suite
-        ::execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        ::alarm(60); // a hang ends as SIGALRM instead of stalling the suite
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     int st = 0;
@@ -80,15 +89,24 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
 }
 
 vysledek spust(const std::string &program, const klicovy_soubor &soubor,
-               const std::string &vstup) {
+               const std::string &vstup, const std::vector<std::string> &obal) {
     slozka_behu s;
-    return spust_v(s, program, soubor, vstup);
+    return spust_v(s, program, soubor, vstup, obal);
 }
 
-void over_pripady(const std::string &program, const std::vector<pripad> &tab) {
+std::vector<std::string> soubory_ve(const std::string &slozka) {
+    std::vector<std::string> r;
+    for (const auto &e : fs::directory_iterator(slozka))
+        r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+void over_pripady(const std::string &program, const std::vector<pripad> &tab,
+                  const std::vector<std::string> &obal) {
     for (const pripad &t : tab) {
         SCOPED_TRACE(t.jak);
-        vysledek v = spust(program, t.soubor, t.vstup);
+        vysledek v = spust(program, t.soubor, t.vstup, obal);
         EXPECT_EQ(v.vystup, t.vystup);
         EXPECT_EQ(v.status, t.status);
         EXPECT_EQ(v.chyby, "");

@@ -27,16 +27,26 @@ struct vysledek {
 // What stands at prac/cisla.txt: nothing, a file with these bytes, or a
 // folder.
 struct klicovy_soubor {
+    klicovy_soubor() = default;
+    klicovy_soubor(std::string s) : obsah(std::move(s)) {}
+    static klicovy_soubor jako_slozka() {
+        klicovy_soubor k;
+        k.slozka = true;
+        return k;
+    }
+
     std::optional<std::string> obsah;
     bool slozka = false;
 };
 
+// `obal` goes before the program on its command line (valgrind, say).
 vysledek spust(const std::string &program, const klicovy_soubor &soubor,
-               const std::string &vstup);
+               const std::string &vstup, const std::vector<std::string> &obal = {});
 
 // The same in a folder the caller owns, so it can look at it afterwards.
 vysledek spust_v(const slozka_behu &s, const std::string &program,
-                 const klicovy_soubor &soubor, const std::string &vstup);
+                 const klicovy_soubor &soubor, const std::string &vstup,
+                 const std::vector<std::string> &obal = {});
 
 std::string precti_soubor(const std::string &cesta);
 
@@ -53,4 +63,8 @@ struct pripad {
 };
 
 // Runs every case and reports each difference under the case's name.
-void over_pripady(const std::string &program, const std::vector<pripad> &tab);
+void over_pripady(const std::string &program, const std::vector<pripad> &tab,
+                  const std::vector<std::string> &obal = {});
+
+// Every file name in `slozka`, sorted.
+std::vector<std::string> soubory_ve(const std::string &slozka);

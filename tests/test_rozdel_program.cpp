@@ -16,7 +16,7 @@ klicovy_soubor soubor(const std::string &s) { return {s}; }
 TEST(RozdelProgram, LoadingTheKeyFile) {
     over_pripady(ROZDEL_PROGRAM, {
         {"no key file", {}, "3\n", NEOTEVREN, 1},
-        {"a folder named cisla.txt", {std::nullopt, true}, "3\n", NEOTEVREN, 1},
+        {"a folder named cisla.txt", klicovy_soubor::jako_slozka(), "3\n", NEOTEVREN, 1},
         {"empty file", soubor(""), "", MENE, 1},
         {"only white space", soubor(" \n\t\r\n"), "", MENE, 1},
         {"nine numbers", soubor("5 3 8 1 9 2 7 4 6"), "", MENE, 1},
