@@ -69,7 +69,7 @@ vstup::vstup(int fd, bool textovy, vystup *pred_ctenim)
     : fd(fd), textovy(textovy), pred_ctenim(pred_ctenim) {}
 
 vstup::vstup(const char *data, std::size_t velikost, bool textovy)
-    : pamet(data), zbyva_pameti(velikost), textovy(textovy) {}
+    : z_pameti(true), pamet(data), zbyva_pameti(velikost), textovy(textovy) {}
 
 bool vstup::dopln() {
     if (konec)
@@ -81,9 +81,10 @@ bool vstup::dopln() {
     char *kam = buf + delka;
     std::size_t mista = sizeof buf - delka;
     std::size_t n;
-    if (pamet) {
+    if (z_pameti) {
         n = zbyva_pameti < mista ? zbyva_pameti : mista;
-        std::memcpy(kam, pamet, n);
+        if (n > 0)
+            std::memcpy(kam, pamet, n);
         pamet += n;
         zbyva_pameti -= n;
     } else {

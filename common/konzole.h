@@ -62,6 +62,7 @@ private:
     bool dopln();
 
     int fd = -1;
+    bool z_pameti = false;
     const char *pamet = nullptr;
     std::size_t zbyva_pameti = 0;
     bool textovy = false;

@@ -1,0 +1,75 @@
+// The number scanner on arbitrary bytes: every number it yields is the low
+// 16 bits of exactly the numeral it consumed, a failed scan consumes nothing
+// but white space, and the end is reported only at the end.
+// The first byte chooses text mode; the rest is the data.
+
+#include <cstdint>
+#include <string>
+
+#include "konzole.h"
+#include "pozadavky.h"
+
+static bool bily(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+static bool cislice(char c) { return c >= '0' && c <= '9'; }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    bool textovy = data[0] & 1;
+    const char *d = reinterpret_cast<const char *>(data + 1);
+    std::size_t n = size - 1;
+
+    // What the scanner should see: text mode drops CR and stops at 0x1A.
+    std::string pohled;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (textovy && d[i] == '\x1a')
+            break;
+        if (textovy && d[i] == '\r')
+            continue;
+        pohled += d[i];
+    }
+
+    vstup v(d, n, textovy);
+    std::size_t pos = 0;
+    for (;;) {
+        POZADUJ(v.precteno() == pos);
+        std::int16_t h = 12345;
+        int r = skenuj_cislo(v, h);
+        std::size_t po = static_cast<std::size_t>(v.precteno());
+        std::size_t z = pos;
+        while (z < pohled.size() && bily(pohled[z]))
+            ++z;
+        if (r < 0) {
+            POZADUJ(r == -1);
+            POZADUJ(z == pohled.size() && po == z);
+            return 0;
+        }
+        if (r == 0) {
+            POZADUJ(po == z && h == 12345 && z < pohled.size());
+            char c = pohled[z];
+            bool znamenko = (c == '+' || c == '-') && z + 1 < pohled.size() && cislice(pohled[z + 1]);
+            POZADUJ(!cislice(c) && !znamenko);
+            v.posun();
+            pos = z + 1;
+            continue;
+        }
+        POZADUJ(r == 1 && po > z);
+        std::size_t k = z;
+        bool zaporne = false;
+        if (pohled[k] == '+' || pohled[k] == '-')
+            zaporne = pohled[k++] == '-';
+        POZADUJ(k < po);
+        std::uint32_t ocekavano = 0;
+        for (; k < po; ++k) {
+            POZADUJ(cislice(pohled[k]));
+            ocekavano = (ocekavano * 10 + static_cast<std::uint32_t>(pohled[k] - '0')) % 65536;
+        }
+        if (zaporne)
+            ocekavano = (65536 - ocekavano) % 65536;
+        POZADUJ(po == pohled.size() || !cislice(pohled[po]));
+        POZADUJ(static_cast<std::uint16_t>(h) == ocekavano);
+        pos = po;
+    }
+}
