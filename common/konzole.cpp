@@ -24,13 +24,8 @@ void vystup::pridej(const char *s, std::size_t n) {
     }
 }
 
-void vystup::text(const char *s) {
-    pridej(s, std::strlen(s));
-    po_vlozeni();
-}
-
-void vystup::cislo(long n) {
-    char c[24];
+std::size_t vystup::formatuj(long n, char *kam) {
+    char c[max_cislo];
     char *k = c + sizeof c;
     // Work on the magnitude as unsigned so that the most negative value
     // needs no special case.
@@ -41,8 +36,10 @@ void vystup::cislo(long n) {
     } while (u != 0);
     if (n < 0)
         *--k = '-';
-    pridej(k, static_cast<std::size_t>(c + sizeof c - k));
-    po_vlozeni();
+    std::size_t d = static_cast<std::size_t>(c + sizeof c - k);
+    for (std::size_t i = 0; i < d; ++i)
+        kam[i] = k[i];
+    return d;
 }
 
 void vystup::vyprazdni() {

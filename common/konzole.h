@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 class vystup {
@@ -21,12 +22,31 @@ public:
     vystup(const vystup &) = delete;
     vystup &operator=(const vystup &) = delete;
 
-    void text(const char *s);
-    void cislo(long n);
+    // Inline, so that a literal's length and copy are settled at compile
+    // time: the dialogue is mostly short literals and small numbers.
+    void text(const char *s) {
+        std::size_t n = std::strlen(s);
+        if (n <= sizeof buf - delka) {
+            std::memcpy(buf + delka, s, n);
+            delka += n;
+        } else {
+            pridej(s, n);
+        }
+        po_vlozeni();
+    }
+    void cislo(long n) {
+        if (sizeof buf - delka < max_cislo)
+            vyprazdni();
+        delka += formatuj(n, buf + delka);
+        po_vlozeni();
+    }
     void vyprazdni();
     bool terminal() const { return okamzite; }
 
 private:
+    static constexpr std::size_t max_cislo = 24;
+    // Writes n in decimal at `kam`; returns the number of bytes.
+    static std::size_t formatuj(long n, char *kam);
     void pridej(const char *s, std::size_t n);
     void po_vlozeni() { if (okamzite) vyprazdni(); }
 
