@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The install tree holds exactly the two programs and their manual pages,
+# the pages render without warnings, and the Debian package carries the same.
+# Usage: instalace.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build="$1" zdroj="$2"
+prace="$(mktemp -d)"
+trap 'rm -rf "$prace"' EXIT
+
+cmake --install "$build" --prefix "$prace/koren" >/dev/null
+cekam=$'bin/poradi\nbin/rozdel\nshare/man/man1/poradi.1\nshare/man/man1/rozdel.1'
+mame="$(cd "$prace/koren" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)"
+if [ "$mame" != "$cekam" ]; then
+  printf 'install tree differs; it holds:\n%s\n' "$mame"
+  exit 1
+fi
+for p in rozdel poradi; do
+  [ -x "$prace/koren/bin/$p" ] || { echo "bin/$p is not executable"; exit 1; }
+done
+
+if ! command -v man >/dev/null; then
+  echo "man is not installed"
+  exit 77
+fi
+for p in rozdel poradi; do
+  varovani="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$zdroj/docs/$p.1" 2>&1 >/dev/null)"
+  if [ -n "$varovani" ]; then
+    printf '%s.1 renders with warnings:\n%s\n' "$p" "$varovani"
+    exit 1
+  fi
+done
+
+if ! command -v dpkg-deb >/dev/null; then
+  echo "dpkg-deb is not installed"
+  exit 77
+fi
+(cd "$prace" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$prace/deb" >/dev/null)
+deb="$(ls "$prace"/deb/*.deb)"
+dpkg-deb -c "$deb"
+v_balicku="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | LC_ALL=C sort)"
+if [ "$v_balicku" != "$cekam" ]; then
+  printf 'package contents differ:\n%s\n' "$v_balicku"
+  exit 1
+fi
+echo "install tree and package hold the two programs and their pages"
