@@ -43,14 +43,18 @@ std::string precti_soubor(const std::string &cesta) {
     return s.str();
 }
 
-vysledek spust_v(const slozka_behu &s, const std::string &program,
-                 const klicovy_soubor &soubor, const std::string &vstup,
-                 const std::vector<std::string> &obal) {
+void priprav_klice(const slozka_behu &s, const klicovy_soubor &soubor) {
     std::string klice = s.prac + "/cisla.txt";
     if (soubor.slozka)
         fs::create_directory(klice);
     else if (soubor.obsah)
         zapis(klice, *soubor.obsah);
+}
+
+vysledek spust_v(const slozka_behu &s, const std::string &program,
+                 const klicovy_soubor &soubor, const std::string &vstup,
+                 const std::vector<std::string> &obal) {
+    priprav_klice(s, soubor);
     std::string vst = s.koren + "/stdin", vys = s.koren + "/stdout", chy = s.koren + "/stderr";
     zapis(vst, vstup);
 

@@ -50,7 +50,9 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
 
 std::string precti_soubor(const std::string &cesta);
 
-#endif
+// Puts the key file (or folder, or nothing) in place in s.prac.
+void priprav_klice(const slozka_behu &s, const klicovy_soubor &soubor);
+
 
 // One end-to-end case: the key file, the replies, and exactly what the
 // program must print and return.
@@ -68,3 +70,5 @@ void over_pripady(const std::string &program, const std::vector<pripad> &tab,
 
 // Every file name in `slozka`, sorted.
 std::vector<std::string> soubory_ve(const std::string &slozka);
+
+#endif

@@ -10,12 +10,13 @@
 #include <thread>
 #include <unistd.h>
 
-terminal::terminal(const std::string &program, const std::string &slozka) {
+terminal::terminal(const std::string &program, const std::string &klice) {
+    priprav_klice(slozka, klicovy_soubor(klice));
     pid = ::forkpty(&master, nullptr, nullptr, nullptr);
     if (pid < 0)
         throw std::runtime_error("forkpty failed");
     if (pid == 0) {
-        if (::chdir(slozka.c_str()) != 0)
+        if (::chdir(slozka.prac.c_str()) != 0)
             ::_exit(126);
         ::execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
         ::_exit(127);

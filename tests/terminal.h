@@ -7,9 +7,12 @@
 #include <string>
 #include <sys/types.h>
 
+#include "beh.h"
+
 class terminal {
 public:
-    terminal(const std::string &program, const std::string &slozka);
+    // Starts `program` in a fresh folder holding `klice` as cisla.txt.
+    terminal(const std::string &program, const std::string &klice);
     ~terminal();
     terminal(const terminal &) = delete;
     terminal &operator=(const terminal &) = delete;
@@ -25,6 +28,7 @@ public:
     std::string obrazovka;
 
 private:
+    slozka_behu slozka;
     int master = -1;
     pid_t pid = -1;
 };

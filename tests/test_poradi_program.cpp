@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "beh.h"
 #include "dialog.h"
 #include "terminal.h"
@@ -42,14 +40,7 @@ TEST(PoradiProgram, Dialogue) {
 }
 
 TEST(PoradiProgram, InATerminal) {
-    slozka_behu s;
-    std::string klice = s.prac + "/cisla.txt";
-    FILE *f = std::fopen(klice.c_str(), "w");
-    ASSERT_TRUE(f);
-    std::fputs(PRIKLAD.c_str(), f);
-    std::fclose(f);
-
-    terminal t(PORADI_PROGRAM, s.prac);
+    terminal t(PORADI_PROGRAM, PRIKLAD);
     ASSERT_TRUE(t.cekej_na(VYZVA)) << t.obrazovka;
     EXPECT_EQ(t.obrazovka, "\x1b[H\x1b[2J" + ZACATEK + VYZVA);
     t.napis("3\n");

@@ -76,14 +76,7 @@ TEST(RozdelProgram, Dialogue) {
 }
 
 TEST(RozdelProgram, InATerminal) {
-    slozka_behu s;
-    std::string klice = s.prac + "/cisla.txt";
-    FILE *f = std::fopen(klice.c_str(), "w");
-    ASSERT_TRUE(f);
-    std::fputs(PRIKLAD.c_str(), f);
-    std::fclose(f);
-
-    terminal t(ROZDEL_PROGRAM, s.prac);
+    terminal t(ROZDEL_PROGRAM, PRIKLAD);
     // the prompt must be on the screen before anything is typed
     ASSERT_TRUE(t.cekej_na(VYZVA)) << t.obrazovka;
     EXPECT_EQ(t.obrazovka, "\x1b[H\x1b[2J" + ZACATEK + VYZVA);
