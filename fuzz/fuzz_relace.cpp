@@ -157,6 +157,11 @@ void over_vystup(const std::string &s, int status, bool vypisuje) {
 
 std::string slozka;
 
+void uklid() {
+    std::remove((slozka + "/cisla.txt").c_str());
+    ::rmdir(slozka.c_str());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
@@ -164,6 +169,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     POZADUJ(::mkdtemp(vzor));
     slozka = vzor;
     POZADUJ(::chdir(vzor) == 0);
+    std::atexit(uklid);
     return 0;
 }
 
