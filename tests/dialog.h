@@ -25,6 +25,9 @@ inline std::string hledam(int k, const std::string &odpoved) {
 }
 inline std::string hledam(int k, int klic) { return hledam(k, std::to_string(klic) + "\n"); }
 
+// How a run on the example keys opens.
+inline const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
+
 } // namespace dialog
 
 #endif

@@ -8,10 +8,7 @@ using namespace dialog;
 
 namespace {
 
-const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
 const klicovy_soubor PRIKLAD_SOUBOR{PRIKLAD};
-
-klicovy_soubor soubor(const std::string &s) { return {s}; }
 
 TEST(PoradiProgram, Dialogue) {
     std::string vsechna_k;
@@ -25,16 +22,16 @@ TEST(PoradiProgram, Dialogue) {
         {"out of range", PRIKLAD_SOUBOR, "0\n-7\n11\n-1\n",
          ZACATEK + hledam(0, NEEXISTUJE) + hledam(-7, NEEXISTUJE) + hledam(11, NEEXISTUJE) + VYZVA,
          0},
-        {"negative keys are found", soubor("-5 3 8 -1 9 2 7 4 6 0"), "8\n9\n10\n-1\n",
+        {"negative keys are found", klicovy_soubor("-5 3 8 -1 9 2 7 4 6 0"), "8\n9\n10\n-1\n",
          uvod("-5,3,8,-1,9,2,7,4,6,0") + hledam(8, 0) + hledam(9, -1) + hledam(10, -5) + VYZVA, 0},
-        {"both ends of the range are found", soubor("32767 3 8 1 9 2 7 4 6 -32768"), "1\n2\n10\n-1\n",
+        {"both ends of the range are found", klicovy_soubor("32767 3 8 1 9 2 7 4 6 -32768"), "1\n2\n10\n-1\n",
          uvod("32767,3,8,1,9,2,7,4,6,-32768") + hledam(1, 32767) + hledam(2, 9) +
              hledam(10, -32768) + VYZVA,
          0},
         {"a reply that is no number, then end of input", PRIKLAD_SOUBOR, "x\n2",
          ZACATEK + VYZVA + hledam(2, 9) + VYZVA + "\n", 0},
         {"65535 ends like -1", PRIKLAD_SOUBOR, "65535\n", ZACATEK + VYZVA, 0},
-        {"a refused key file", soubor("1 2 3 2"), "1\n", opakovany(2), 1},
+        {"a refused key file", klicovy_soubor("1 2 3 2"), "1\n", opakovany(2), 1},
         {"no key file", {}, "1\n", NEOTEVREN, 1},
     });
 }

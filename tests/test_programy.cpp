@@ -48,20 +48,19 @@ TEST(Programy, RunCleanUnderValgrind) {
     const std::vector<std::string> valgrind{VALGRIND, "-q", "--error-exitcode=99",
                                             "--leak-check=full",
                                             "--errors-for-leak-kinds=definite,indirect"};
-    const std::string zacatek = uvod("5,3,8,1,9,2,7,4,6,10");
     over_pripady(ROZDEL_PROGRAM, {
         {"a session", {PRIKLAD}, "3\n7\n0\n-1\n",
-         zacatek + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
              "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
          0},
         {"a refused file", {"1 2 3 2"}, "", opakovany(2), 1},
-        {"end of input after junk", {PRIKLAD}, "x", zacatek + VYZVA + VYZVA + "\n", 0},
+        {"end of input after junk", {PRIKLAD}, "x", ZACATEK + VYZVA + VYZVA + "\n", 0},
     }, valgrind);
     over_pripady(PORADI_PROGRAM, {
-        {"a session", {PRIKLAD}, "3\n11\n-1\n", zacatek + hledam(3, 8) + hledam(11, NEEXISTUJE) + VYZVA,
+        {"a session", {PRIKLAD}, "3\n11\n-1\n", ZACATEK + hledam(3, 8) + hledam(11, NEEXISTUJE) + VYZVA,
          0},
         {"no key file", {}, "", NEOTEVREN, 1},
-        {"end of input", {PRIKLAD}, "10", zacatek + hledam(10, 1) + VYZVA + "\n", 0},
+        {"end of input", {PRIKLAD}, "10", ZACATEK + hledam(10, 1) + VYZVA + "\n", 0},
     }, valgrind);
 #endif
 }

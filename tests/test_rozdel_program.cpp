@@ -8,34 +8,31 @@ using namespace dialog;
 
 namespace {
 
-const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
 const klicovy_soubor PRIKLAD_SOUBOR{PRIKLAD};
-
-klicovy_soubor soubor(const std::string &s) { return {s}; }
 
 TEST(RozdelProgram, LoadingTheKeyFile) {
     over_pripady(ROZDEL_PROGRAM, {
         {"no key file", {}, "3\n", NEOTEVREN, 1},
         {"a folder named cisla.txt", klicovy_soubor::jako_slozka(), "3\n", NEOTEVREN, 1},
-        {"empty file", soubor(""), "", MENE, 1},
-        {"only white space", soubor(" \n\t\r\n"), "", MENE, 1},
-        {"nine numbers", soubor("5 3 8 1 9 2 7 4 6"), "", MENE, 1},
-        {"eleven distinct numbers", soubor("5 3 8 1 9 2 7 4 6 10 11"), "", VICE, 1},
-        {"eleventh repeats the first", soubor("5 3 8 1 9 2 7 4 6 10 5"), "", VICE, 1},
-        {"a word after ten numbers", soubor("5 3 8 1 9 2 7 4 6 10 konec"), "", VICE, 1},
-        {"a repeat at the fourth number", soubor("1 2 3 2 4 5 6 7 8 9"), "", opakovany(2), 1},
-        {"commas repeat the first number", soubor("5,3,8,1,9,2,7,4,6,10"), "", opakovany(5), 1},
-        {"a word repeats the number before it", soubor("5 3 x 8 1 9 2 7 4 6"), "", opakovany(3), 1},
-        {"a word first repeats 0", soubor("x 5 3 8 1 9 2 7 4 6"), "", opakovany(0), 1},
-        {"65536 is 0 again", soubor("0 65536 8 1 9 2 7 4 6 10"), "", opakovany(0), 1},
-        {"lines, blank lines, trailing spaces", soubor("\n 5 3  \n\n8 1\t9\n2 7 4 6 10   \n\n"),
+        {"empty file", klicovy_soubor(""), "", MENE, 1},
+        {"only white space", klicovy_soubor(" \n\t\r\n"), "", MENE, 1},
+        {"nine numbers", klicovy_soubor("5 3 8 1 9 2 7 4 6"), "", MENE, 1},
+        {"eleven distinct numbers", klicovy_soubor("5 3 8 1 9 2 7 4 6 10 11"), "", VICE, 1},
+        {"eleventh repeats the first", klicovy_soubor("5 3 8 1 9 2 7 4 6 10 5"), "", VICE, 1},
+        {"a word after ten numbers", klicovy_soubor("5 3 8 1 9 2 7 4 6 10 konec"), "", VICE, 1},
+        {"a repeat at the fourth number", klicovy_soubor("1 2 3 2 4 5 6 7 8 9"), "", opakovany(2), 1},
+        {"commas repeat the first number", klicovy_soubor("5,3,8,1,9,2,7,4,6,10"), "", opakovany(5), 1},
+        {"a word repeats the number before it", klicovy_soubor("5 3 x 8 1 9 2 7 4 6"), "", opakovany(3), 1},
+        {"a word first repeats 0", klicovy_soubor("x 5 3 8 1 9 2 7 4 6"), "", opakovany(0), 1},
+        {"65536 is 0 again", klicovy_soubor("0 65536 8 1 9 2 7 4 6 10"), "", opakovany(0), 1},
+        {"lines, blank lines, trailing spaces", klicovy_soubor("\n 5 3  \n\n8 1\t9\n2 7 4 6 10   \n\n"),
          "-1\n", ZACATEK + VYZVA, 0},
-        {"CR LF line ends", soubor("5\r\n3\r\n8 1 9 2 7 4 6 10\r\n"), "-1\n", ZACATEK + VYZVA, 0},
-        {"a carriage return inside a numeral vanishes", soubor("5 3 8 1 9 2 7 4 6 1\r0"), "-1\n",
+        {"CR LF line ends", klicovy_soubor("5\r\n3\r\n8 1 9 2 7 4 6 10\r\n"), "-1\n", ZACATEK + VYZVA, 0},
+        {"a carriage return inside a numeral vanishes", klicovy_soubor("5 3 8 1 9 2 7 4 6 1\r0"), "-1\n",
          ZACATEK + VYZVA, 0},
-        {"nothing after Ctrl-Z is read", soubor("5 3 8 1 9 2 7 4 6 10\x1a 11 12 5"), "-1\n",
+        {"nothing after Ctrl-Z is read", klicovy_soubor("5 3 8 1 9 2 7 4 6 10\x1a 11 12 5"), "-1\n",
          ZACATEK + VYZVA, 0},
-        {"16-bit wrapping", soubor("40000 65537 -32768 32767 -1 2 3 4 5 6"), "-1\n",
+        {"16-bit wrapping", klicovy_soubor("40000 65537 -32768 32767 -1 2 3 4 5 6"), "-1\n",
          uvod("-25536,1,-32768,32767,-1,2,3,4,5,6") + VYZVA, 0},
     });
 }
@@ -70,7 +67,7 @@ TEST(RozdelProgram, Dialogue) {
          ZACATEK + VYZVA + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA, 0},
         {"junk after an answer, then end of input", PRIKLAD_SOUBOR, "3x",
          ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + VYZVA + "\n", 0},
-        {"negative keys", soubor("-5 3 8 -1 9 2 7 4 6 0"), "10\n-1\n",
+        {"negative keys", klicovy_soubor("-5 3 8 -1 9 2 7 4 6 0"), "10\n-1\n",
          uvod("-5,3,8,-1,9,2,7,4,6,0") + hledam(10, -5) + "0,3,8,6,9,2,7,4,-1,-5\n" + VYZVA, 0},
     });
 }
