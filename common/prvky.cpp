@@ -34,7 +34,9 @@ int cti(const char *soubor, polozky *p) {
     soubor_fd f{fd};
     vstup v(fd, true);
     // A folder opens fine but cannot be read: the first read tells.
-    if (fd < 0 || (v.znak(), v.chyba())) {
+    if (fd >= 0)
+        v.znak();
+    if (fd < 0 || v.chyba()) {
         o.text("Nepodarilo se otevrit soubor: ");
         o.text(soubor);
         o.text("\n");
