@@ -1,12 +1,8 @@
 #include "konzole.h"
 
-#include <cerrno>
-#include <cstring>
-#include <unistd.h>
+vystup::vystup(tkanal k, bool okamzite) : k(k), okamzite(okamzite) {}
 
-vystup::vystup(int fd, bool okamzite) : fd(fd), okamzite(okamzite) {}
-
-vystup::vystup(std::string *cil) : cil(cil) {}
+vystup::vystup(tprijemce prijemce, void *kam) : prijemce(prijemce), kam(kam) {}
 
 vystup::~vystup() { vyprazdni(); }
 
@@ -24,46 +20,20 @@ void vystup::pridej(const char *s, std::size_t n) {
     }
 }
 
-std::size_t vystup::formatuj(long n, char *kam) {
-    char c[max_cislo];
-    char *k = c + sizeof c;
-    // Work on the magnitude as unsigned so that the most negative value
-    // needs no special case.
-    unsigned long u = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-    do {
-        *--k = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (n < 0)
-        *--k = '-';
-    std::size_t d = static_cast<std::size_t>(c + sizeof c - k);
-    for (std::size_t i = 0; i < d; ++i)
-        kam[i] = k[i];
-    return d;
-}
-
-void vystup::vyprazdni() {
-    if (cil) {
-        cil->append(buf, delka);
-        delka = 0;
-        return;
-    }
-    const char *s = buf;
+bool vystup::vyprazdni() {
     std::size_t n = delka;
     delka = 0;
-    while (n > 0) {
-        ssize_t z = ::write(fd, s, n);
-        if (z < 0 && errno == EINTR)
-            continue;
-        if (z <= 0)
-            return; // nobody to show it to; the dialogue goes on regardless
-        s += z;
-        n -= static_cast<std::size_t>(z);
-    }
+    if (chyba != 0 || n == 0)
+        return chyba == 0;
+    if (prijemce)
+        prijemce(kam, buf, n);
+    else
+        zapis(k, buf, n, chyba);
+    return chyba == 0;
 }
 
-vstup::vstup(int fd, bool textovy, vystup *pred_ctenim)
-    : fd(fd), textovy(textovy), pred_ctenim(pred_ctenim) {}
+vstup::vstup(tkanal k, bool textovy, vystup *pred_ctenim)
+    : k(k), textovy(textovy), pred_ctenim(pred_ctenim) {}
 
 vstup::vstup(const char *data, std::size_t velikost, bool textovy)
     : z_pameti(true), pamet(data), zbyva_pameti(velikost), textovy(textovy) {}
@@ -75,25 +45,22 @@ bool vstup::dopln() {
         std::memmove(buf, buf + zacatek, delka);
         zacatek = 0;
     }
-    char *kam = buf + delka;
+    char *cil = buf + delka;
     std::size_t mista = sizeof buf - delka;
-    std::size_t n;
+    std::size_t n = 0;
     if (z_pameti) {
         n = zbyva_pameti < mista ? zbyva_pameti : mista;
         if (n > 0)
-            std::memcpy(kam, pamet, n);
+            std::memcpy(cil, pamet, n);
         pamet += n;
         zbyva_pameti -= n;
-    } else {
-        if (pred_ctenim)
-            pred_ctenim->vyprazdni();
-        ssize_t z;
-        do
-            z = ::read(fd, kam, mista);
-        while (z < 0 && errno == EINTR);
+    } else if (!pred_ctenim || pred_ctenim->vyprazdni()) {
+        // (A reply to a prompt nobody saw is not waited for.)
+        long z = precti(k, cil, mista, kod);
         if (z < 0)
             selhalo = true;
-        n = z > 0 ? static_cast<std::size_t>(z) : 0;
+        else
+            n = static_cast<std::size_t>(z);
     }
     if (n == 0) {
         konec = true;
@@ -103,30 +70,17 @@ bool vstup::dopln() {
         // Text mode: drop carriage returns, and stop for good at 0x1A.
         std::size_t w = 0;
         for (std::size_t r = 0; r < n; ++r) {
-            if (kam[r] == '\x1a') {
+            if (cil[r] == '\x1a') {
                 konec = true;
                 break;
             }
-            if (kam[r] != '\r')
-                kam[w++] = kam[r];
+            if (cil[r] != '\r')
+                cil[w++] = cil[r];
         }
         n = w;
     }
     delka += n;
     return true;
-}
-
-int vstup::znak(std::size_t o) {
-    while (delka <= o)
-        if (!dopln())
-            return -1;
-    return static_cast<unsigned char>(buf[zacatek + o]);
-}
-
-void vstup::posun(std::size_t n) {
-    zacatek += n;
-    delka -= n;
-    spotrebovano += n;
 }
 
 static bool bily(int c) {
@@ -136,27 +90,27 @@ static bool bily(int c) {
 static bool cislice(int c) { return c >= '0' && c <= '9'; }
 
 int skenuj_cislo(vstup &v, std::int16_t &h) {
-    while (bily(v.znak()))
+    int c;
+    while (bily(c = v.znak()))
         v.posun();
-    int c = v.znak();
     if (c < 0)
         return -1;
     bool zaporne = false;
     if (c == '+' || c == '-') {
-        if (!cislice(v.znak(1)))
-            return 0;
+        // The sign belongs to the item whether or not a digit follows.
         zaporne = c == '-';
         v.posun();
-    } else if (!cislice(c)) {
-        return 0;
+        c = v.znak();
     }
+    if (!cislice(c))
+        return 0;
     // Unsigned 16-bit arithmetic wraps by definition, which is exactly the
     // low-16-bit value wanted, for any number of digits.
     std::uint16_t u = 0;
-    while (cislice(c = v.znak())) {
+    do {
         u = static_cast<std::uint16_t>(u * 10u + static_cast<unsigned>(c - '0'));
         v.posun();
-    }
+    } while (cislice(c = v.znak()));
     if (zaporne)
         u = static_cast<std::uint16_t>(0u - u);
     h = static_cast<std::int16_t>(u);
@@ -172,12 +126,12 @@ void zahod_radek(vstup &v) {
 }
 
 static vystup &standardni_vystup() {
-    static vystup o(1, ::isatty(1) == 1);
+    static vystup o(kanal(standardni::vystup), je_terminal(kanal(standardni::vystup)));
     return o;
 }
 
 static vstup &standardni_vstup() {
-    static vstup v(0, false, &standardni_vystup());
+    static vstup v(kanal(standardni::vstup), false, &standardni_vystup());
     return v;
 }
 
@@ -195,6 +149,39 @@ void presmeruj(vstup *v, vystup *o) {
 
 void smaz_obrazovku() {
     vystup &o = obrazovka();
-    if (o.terminal())
+    if (!o.terminal())
+        return;
+    o.vyprazdni();
+    if (!smaz_terminal(kanal(standardni::vystup)))
         o.text("\x1b[H\x1b[2J");
+}
+
+static void ohlas(const char *program, const char *co, int kod) {
+    // Standard error is the last resort: if it fails too, the status says it.
+    tkanal e = kanal(standardni::chyby);
+    int nevadi = 0;
+    const char *popis = popis_chyby(kod);
+    const char *casti[] = {program, ": ", co, ": ", popis, "\n"};
+    char radek[512];
+    std::size_t n = 0;
+    for (const char *c : casti)
+        for (; *c && n < sizeof radek - 1; ++c)
+            radek[n++] = *c;
+    if (radek[n - 1] != '\n')
+        radek[n++] = '\n';
+    zapis(e, radek, n, nevadi);
+}
+
+int ukonci(const char *program, int status) {
+    vystup &o = obrazovka();
+    if (!o.vyprazdni()) {
+        ohlas(program, "chyba zapisu na standardni vystup", o.chyba_kod());
+        return 2;
+    }
+    vstup &v = klavesnice();
+    if (v.chyba()) {
+        ohlas(program, "chyba cteni ze standardniho vstupu", v.chyba_kod());
+        return 2;
+    }
+    return status;
 }

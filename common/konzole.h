@@ -2,22 +2,31 @@
 #define KONZOLE_H
 
 // The text console both programs talk through: a byte reader, a buffered
-// writer and a "%d"-style number scanner on top of plain POSIX descriptors.
-// Standard input and output are the default; tests and fuzzers can put
-// blocks of memory in their place with `presmeruj`.
+// writer and a "%d"-style number scanner on top of the system's channels
+// (system.h). Standard input and output are the default; tests and fuzzers
+// can put blocks of memory in their place with `presmeruj`.
+//
+// A failed write or read is final: the writer drops everything after it,
+// the reader reports the end of the data, and `ukonci` turns either into
+// one line on standard error and exit status 2.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
+
+#include "system.h"
 
 class vystup {
 public:
-    // Writes to a descriptor. With `okamzite` every insertion is written
-    // at once (a terminal); otherwise only on `vyprazdni` or a full buffer.
-    vystup(int fd, bool okamzite);
-    // Collects everything into `cil` instead of writing it anywhere.
-    explicit vystup(std::string *cil);
+    // Hands every flushed block to `prijemce(kam, bytes, n)`, for output
+    // that lands in memory.
+    typedef void (*tprijemce)(void *kam, const char *co, std::size_t n);
+
+    // Writes to a channel. With `okamzite` every insertion is written at
+    // once (a terminal); otherwise only on `vyprazdni` or a full buffer.
+    vystup(tkanal k, bool okamzite);
+    vystup(tprijemce prijemce, void *kam);
     ~vystup();
     vystup(const vystup &) = delete;
     vystup &operator=(const vystup &) = delete;
@@ -34,71 +43,117 @@ public:
         }
         po_vlozeni();
     }
-    void cislo(long n) {
+    // n in decimal, with a leading '-' when negative.
+    void cislo(int n) {
         if (sizeof buf - delka < max_cislo)
             vyprazdni();
-        delka += formatuj(n, buf + delka);
+        char *kam = buf + delka;
+        // The magnitude as unsigned, so that INT_MIN needs no special case.
+        unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+        if (n < 0)
+            *kam++ = '-';
+        // Digits are written from the last one back, straight into place.
+        kam += cislic(u);
+        delka = static_cast<std::size_t>(kam - buf);
+        do {
+            *--kam = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
         po_vlozeni();
     }
-    void vyprazdni();
+    // Writes out what is buffered. Returns false once any write has failed.
+    bool vyprazdni();
     bool terminal() const { return okamzite; }
+    bool v_poradku() const { return chyba == 0; }
+    // The cause of the first failed write (for popis_chyby), or 0.
+    int chyba_kod() const { return chyba; }
 
 private:
-    static constexpr std::size_t max_cislo = 24;
-    // Writes n in decimal at `kam`; returns the number of bytes.
-    static std::size_t formatuj(long n, char *kam);
+    static constexpr std::size_t max_cislo = 11; // "-2147483648"
+    static int cislic(unsigned u) {
+        int d = 1;
+        while (u >= 10) {
+            u /= 10;
+            ++d;
+        }
+        return d;
+    }
     void pridej(const char *s, std::size_t n);
-    void po_vlozeni() { if (okamzite) vyprazdni(); }
+    void po_vlozeni() {
+        if (okamzite)
+            vyprazdni();
+    }
 
-    int fd = -1;
-    std::string *cil = nullptr;
+    tkanal k = zadny_kanal;
+    tprijemce prijemce = nullptr;
+    void *kam = nullptr;
     bool okamzite = false;
+    int chyba = 0;
     std::size_t delka = 0;
     char buf[8192];
 };
 
 class vstup {
 public:
-    // Reads a descriptor. Before any read that may block, `pred_ctenim`
-    // (if given) is flushed, so a prompt is out before we wait for a reply.
-    // `textovy` applies the text-file rules: carriage returns are dropped
-    // and a 0x1A byte ends the data.
-    vstup(int fd, bool textovy, vystup *pred_ctenim = nullptr);
+    // Reads a channel. Before any read that may block, `pred_ctenim` (if
+    // given) is flushed, so a prompt is out before we wait for a reply; when
+    // that output has failed, nothing more is read. `textovy` applies the
+    // text-file rules: carriage returns are dropped and 0x1A ends the data.
+    vstup(tkanal k, bool textovy, vystup *pred_ctenim = nullptr);
     // Reads a block of memory, which must outlive the reader.
     vstup(const char *data, std::size_t velikost, bool textovy);
     vstup(const vstup &) = delete;
     vstup &operator=(const vstup &) = delete;
 
+    // The largest look-ahead `znak` can give.
+    static constexpr std::size_t max_pohled = 4096;
+
     // The byte `o` places ahead, or -1 past the end of the data.
-    int znak(std::size_t o = 0);
+    int znak(std::size_t o = 0) {
+        assert(o < max_pohled && "vstup::znak: look-ahead beyond the buffer");
+        while (delka <= o)
+            if (!dopln())
+                return -1;
+        return static_cast<unsigned char>(buf[zacatek + o]);
+    }
     // Consumes `n` bytes; they must have been seen with `znak`.
-    void posun(std::size_t n = 1);
+    void posun(std::size_t n = 1) {
+        assert(n <= delka && "vstup::posun: more than has been seen");
+        zacatek += n;
+        delka -= n;
+        spotrebovano += n;
+    }
     // Bytes consumed so far.
     std::uint64_t precteno() const { return spotrebovano; }
-    // True once a read of the descriptor has failed (a folder, say).
+    // True once a read has failed; the data then ends where it failed.
     bool chyba() const { return selhalo; }
+    // The cause of the failed read (for popis_chyby), or 0.
+    int chyba_kod() const { return kod; }
 
 private:
     bool dopln();
 
-    int fd = -1;
+    tkanal k = zadny_kanal;
     bool z_pameti = false;
     const char *pamet = nullptr;
     std::size_t zbyva_pameti = 0;
     bool textovy = false;
     bool konec = false;
     bool selhalo = false;
+    int kod = 0;
     vystup *pred_ctenim = nullptr;
     std::size_t zacatek = 0;
     std::size_t delka = 0;
     std::uint64_t spotrebovano = 0;
-    char buf[4096];
+    char buf[max_pohled];
 };
 
-// "%d" on `v`: skips white space, then takes an optional sign directly
-// followed by digits. Returns 1 with the low 16 bits of the numeral in `h`;
-// 0 when the next byte starts no number (it is left unread, `h` untouched);
-// -1 when the data ends before anything but white space.
+// "%d" on `v`: skips white space, then takes an optional sign and the digits
+// that follow it. Returns 1 with the low 16 bits of the numeral in `h`;
+// 0 when what follows starts no number: `h` is untouched and the byte that
+// stopped the scan is left unread (after a lone sign, the sign itself is
+// consumed, as "%d" does); -1 when the data ends before anything but white
+// space.
 int skenuj_cislo(vstup &v, std::int16_t &h);
 
 // Consumes everything up to and including the next line feed.
@@ -114,5 +169,9 @@ void presmeruj(vstup *v, vystup *o);
 // Blanks the screen and homes the cursor; does nothing unless the output
 // is a terminal, so redirected output holds only the dialogue.
 void smaz_obrazovku();
+
+// The end of a run: flushes the console and returns `status`, or 2 after
+// one line on standard error, naming `program`, when the console failed.
+int ukonci(const char *program, int status);
 
 #endif

@@ -1,10 +1,7 @@
 #include "prvky.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
-int polozky::zkus_klic(int ii, int k) {
+int polozky::zkus_klic(int ii, int k) const {
+    assert(ii >= 0 && ii <= pocetv && "polozky::zkus_klic: position outside 0..pocet()");
     for (int i = 0; i < ii; ++i)
         if (a[i].klic() == k)
             return 0;
@@ -14,40 +11,50 @@ int polozky::zkus_klic(int ii, int k) {
 namespace {
 
 // Closes the key file on every way out of `cti`.
-struct soubor_fd {
-    int fd;
-    ~soubor_fd() {
-        if (fd >= 0)
-            ::close(fd);
+struct soubor_klicu_k {
+    tkanal k;
+    ~soubor_klicu_k() {
+        if (k != zadny_kanal)
+            zavri(k);
     }
 };
+
+void neotevren(vystup &o, const char *soubor) {
+    o.text("Nepodarilo se otevrit soubor: ");
+    o.text(soubor);
+    o.text("\n");
+}
 
 } // namespace
 
 int cti(const char *soubor, polozky *p) {
-    const int rozsah = 10;
+    assert(p->pocet() == pocet_klicu && "cti: the array must hold exactly the file's keys");
     vystup &o = obrazovka();
-    int fd;
-    do
-        fd = ::open(soubor, O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    soubor_fd f{fd};
-    vstup v(fd, true);
-    // A folder opens fine but cannot be read: the first read tells.
-    if (fd >= 0)
-        v.znak();
-    if (fd < 0 || v.chyba()) {
-        o.text("Nepodarilo se otevrit soubor: ");
-        o.text(soubor);
-        o.text("\n");
+    int chyba = 0;
+    soubor_klicu_k f{otevri_pro_cteni(soubor, chyba)};
+    if (f.k == zadny_kanal) {
+        neotevren(o, soubor);
         return 0;
     }
+    vstup v(f.k, true);
+    // An editor's UTF-8 byte-order mark is no part of the data.
+    if (v.znak(0) == 0xEF && v.znak(1) == 0xBB && v.znak(2) == 0xBF)
+        v.posun(3);
     // A token that is no number leaves h as it was, so it repeats the key
     // before it; before any number h is 0.
     thodnota h = 0;
     int i = 0;
-    while (skenuj_cislo(v, h) >= 0) {
-        if (i >= rozsah) {
+    for (;;) {
+        int r = skenuj_cislo(v, h);
+        // A read that failed anywhere (a folder fails at once) leaves the
+        // data cut short: it tells nothing about the file, so refuse it.
+        if (v.chyba()) {
+            neotevren(o, soubor);
+            return 0;
+        }
+        if (r < 0)
+            break;
+        if (i >= pocet_klicu) {
             o.text("V souboru je vice prvku nez je rozsah pole\n");
             return 0;
         }
@@ -59,14 +66,14 @@ int cti(const char *soubor, polozky *p) {
         }
         ++i;
     }
-    if (i != rozsah) {
+    if (i != pocet_klicu) {
         o.text("V souboru je mene prvku nez je rozsah pole\n");
         return 0;
     }
     return 1;
 }
 
-void pis(polozky *p) {
+void pis(const polozky *p) {
     vystup &o = obrazovka();
     int n = p->pocet();
     for (int i = 0; i < n - 1; ++i) {
@@ -81,6 +88,8 @@ int pocetp() {
     vystup &o = obrazovka();
     vstup &v = klavesnice();
     for (;;) {
+        if (!o.v_poradku())
+            return -1;
         o.text("\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):");
         thodnota prv;
         int r = skenuj_cislo(v, prv);

@@ -4,19 +4,26 @@
 // The keyed item array both programs work on, its loader and the shared
 // console dialogue.
 
+#include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "konzole.h"
 
 typedef std::int16_t thodnota;
 
+// How many keys the key file holds, and so the array's capacity.
+inline constexpr int pocet_klicu = 10;
+// The key file, in the current folder.
+inline constexpr char soubor_klicu[] = "cisla.txt";
+
 // One item; its value is also its key.
 class polozka {
 public:
     void setHodnota(thodnota h) { hodnota = h; }
-    thodnota getHodnota() { return hodnota; }
-    int klic() { return hodnota; }
+    thodnota getHodnota() const { return hodnota; }
+    int klic() const { return hodnota; }
 
     thodnota hodnota;
 };
@@ -26,22 +33,25 @@ public:
 // and tell whether the key is new among the positions before them.
 class polozky {
 public:
+    // n items, all 0. When the memory cannot be had, the array holds no
+    // item at all: pocet() is then 0, which the caller checks.
     explicit polozky(int n)
-        : a(std::make_unique<polozka[]>(n > 0 ? static_cast<std::size_t>(n) : 0)),
-          pocetv(n > 0 ? n : 0) {}
+        : a(static_cast<polozka *>(std::calloc(n > 0 ? static_cast<std::size_t>(n) : 0,
+                                               sizeof(polozka)))),
+          pocetv(a ? n : 0) {}
     polozky(const polozky &) = delete;
     polozky &operator=(const polozky &) = delete;
 
-    int pocet() { return pocetv; }
+    int pocet() const { return pocetv; }
 
     // The value at i, or 0 after printing a message when i is outside.
-    thodnota getHodnota(int i) {
+    thodnota getHodnota(int i) const {
         if (i >= 0 && i < pocetv)
             return a[i].getHodnota();
         obrazovka().text("Cteni mimo pole\n");
         return 0;
     }
-    int klic(int i) { return getHodnota(i); }
+    int klic(int i) const { return getHodnota(i); }
 
     // Stores h at ii (if ii is inside) and returns 1 when no earlier
     // position holds the same key, 0 otherwise or when ii is outside.
@@ -50,28 +60,35 @@ public:
         if (ii < 0 || ii >= pocetv)
             return 0;
         a[ii].setHodnota(h);
-        return zkus_klic(ii, h) ? 1 : 0;
+        return zkus_klic(ii, h);
     }
 
     // 1 when none of the positions 0..ii-1 holds key k, else 0.
     // Requires 0 <= ii <= pocet(); reads without the bounds check.
-    int zkus_klic(int ii, int k);
+    int zkus_klic(int ii, int k) const;
 
 private:
-    std::unique_ptr<polozka[]> a;
+    // The C allocator, not new: the programs carry no exception machinery,
+    // and a failed allocation is reported, not thrown.
+    struct uvolni {
+        void operator()(polozka *p) const { std::free(p); }
+    };
+    std::unique_ptr<polozka[], uvolni> a;
     int pocetv;
 };
 
-// Loads exactly ten pairwise-distinct keys from the file `soubor` into `p`.
-// Returns 1, or 0 after printing why the file was refused.
+// Loads exactly pocet_klicu pairwise-distinct keys from the file `soubor`
+// into `p`, whose capacity must be pocet_klicu. Returns 1, or 0 after
+// printing why the file was refused.
 int cti(const char *soubor, polozky *p);
 
 // Prints the keys on one line, separated by commas.
-void pis(polozky *p);
+void pis(const polozky *p);
 
 // Asks for k and returns the number typed. A reply that is not a number is
 // dropped with the rest of its line and the question asked again; at the end
 // of the input a line end is printed and -1 returned, as if -1 was typed.
+// Once the console has failed, returns -1 without asking.
 int pocetp();
 
 #endif

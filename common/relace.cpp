@@ -1,13 +1,15 @@
 #include "relace.h"
 
-int relace(tvyber vyber, bool vypis_po_odpovedi) {
-    polozky p(10);
+int relace(const char *program, tvyber vyber, bool vypis_po_odpovedi) {
+    polozky p(pocet_klicu);
     vystup &o = obrazovka();
     smaz_obrazovku();
-    if (!cti("cisla.txt", &p)) {
-        o.vyprazdni();
-        return 1;
+    if (p.pocet() != pocet_klicu) {
+        o.text("Nedostatek pameti\n");
+        return ukonci(program, 3);
     }
+    if (!cti(soubor_klicu, &p))
+        return ukonci(program, 1);
     pis(&p);
     o.text(" pocet prvku: ");
     o.cislo(p.pocet());
@@ -29,6 +31,5 @@ int relace(tvyber vyber, bool vypis_po_odpovedi) {
         if (vypis_po_odpovedi)
             pis(&p);
     }
-    o.vyprazdni();
-    return 0;
+    return ukonci(program, 0);
 }

@@ -15,19 +15,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dialog.h"
+#include "klice.h"
+#include "pametova_konzole.h"
 #include "poradi.h"
 #include "pozadavky.h"
 #include "relace.h"
 #include "rozdel.h"
 
-namespace {
+using namespace dialog;
 
-std::vector<int> obsah(polozky *p) {
-    std::vector<int> r;
-    for (int i = 0; i < p->pocet(); ++i)
-        r.push_back(p->klic(i));
-    return r;
-}
+namespace {
 
 // The key each question was answered with (or a value outside thodnota
 // for "no such key"), per program.
@@ -41,16 +39,14 @@ void over_odpoved(const std::vector<int> &pred, int k, int m, int klic) {
         POZADUJ(m == -1);
         return;
     }
-    std::vector<int> serazene = pred;
-    std::sort(serazene.begin(), serazene.end(), [](int a, int b) { return a > b; });
     POZADUJ(m >= 0 && m < n);
-    POZADUJ(klic == serazene[static_cast<std::size_t>(k - 1)]);
+    POZADUJ(klic == kty_nejvetsi(pred, k));
 }
 
 int hlidany_rozdel(polozky *p, int k) {
-    std::vector<int> pred = obsah(p);
+    std::vector<int> pred = obsah(*p);
     int m = rozdel(p, k);
-    std::vector<int> po = obsah(p);
+    std::vector<int> po = obsah(*p);
     if (m == -1) {
         POZADUJ(po == pred);
     } else {
@@ -67,9 +63,9 @@ int hlidany_rozdel(polozky *p, int k) {
 }
 
 int hlidany_k_max(polozky *p, int k) {
-    std::vector<int> pred = obsah(p);
+    std::vector<int> pred = obsah(*p);
     int m = k_max(p, k);
-    POZADUJ(obsah(p) == pred);
+    POZADUJ(obsah(*p) == pred);
     if (m != -1)
         over_odpoved(pred, k, m, pred[static_cast<std::size_t>(m)]);
     else
@@ -104,9 +100,9 @@ struct ctenar {
         return h >= -32768 && h <= 32767 && !(h == 0 && s[z] == '-');
     }
     bool vypis() {
-        for (int k = 0; k < 10; ++k) {
+        for (int k = 0; k < pocet_klicu; ++k) {
             long h;
-            if (!cislo(h) || !text(k < 9 ? "," : "\n"))
+            if (!cislo(h) || !text(k < pocet_klicu - 1 ? "," : "\n"))
                 return false;
         }
         return true;
@@ -114,21 +110,17 @@ struct ctenar {
     bool konec() const { return i == s.size(); }
 };
 
-const std::string VYZVA = "\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):";
-
 void over_vystup(const std::string &s, int status, bool vypisuje) {
     if (status == 1) {
         ctenar c{s};
         long h;
-        POZADUJ(s == "V souboru je mene prvku nez je rozsah pole\n" ||
-                s == "V souboru je vice prvku nez je rozsah pole\n" ||
-                (c.text("Jiz existujici hodnota klice u prvku s hodnotou: ") && c.cislo(h) &&
-                 c.text("\n") && c.konec()));
+        POZADUJ(s == MENE || s == VICE ||
+                (c.text(OPAKOVANY) && c.cislo(h) && c.text("\n") && c.konec()));
         return;
     }
     POZADUJ(status == 0);
     ctenar c{s};
-    POZADUJ(c.vypis() && c.text(" pocet prvku: 10\n"));
+    POZADUJ(c.vypis() && c.text(" pocet prvku: " + std::to_string(pocet_klicu) + "\n"));
     std::size_t odpoved = 0;
     while (!c.konec()) {
         POZADUJ(c.text(VYZVA));
@@ -143,7 +135,7 @@ void over_vystup(const std::string &s, int status, bool vypisuje) {
         long k, klic;
         POZADUJ(c.text(" hledam ") && c.cislo(k) && c.text(" nejvetsi prvek: "));
         POZADUJ(odpoved < odpovedi.size());
-        if (c.text("takovy prvek neexistuje\n")) {
+        if (c.text(NEEXISTUJE)) {
             POZADUJ(odpovedi[odpoved] == 100000L);
         } else {
             POZADUJ(c.cislo(klic) && c.text("\n") && odpovedi[odpoved] == klic);
@@ -158,7 +150,7 @@ void over_vystup(const std::string &s, int status, bool vypisuje) {
 std::string slozka;
 
 void uklid() {
-    std::remove((slozka + "/cisla.txt").c_str());
+    std::remove((slozka + "/" + soubor_klicu).c_str());
     ::rmdir(slozka.c_str());
 }
 
@@ -181,22 +173,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *odpovedi_data = klice + delka;
     std::size_t delka_odpovedi = size - 2 - delka;
 
-    FILE *f = std::fopen("cisla.txt", "wb");
+    FILE *f = std::fopen(soubor_klicu, "wb");
     POZADUJ(f);
     POZADUJ(std::fwrite(klice, 1, delka, f) == delka);
     std::fclose(f);
 
     std::vector<long> odpovedi_programu[2];
     for (int program = 0; program < 2; ++program) {
-        std::string vypsano;
-        vystup o(&vypsano);
-        vstup v(odpovedi_data, delka_odpovedi, false);
-        presmeruj(&v, &o);
+        pametova_konzole k(std::string(odpovedi_data, delka_odpovedi));
         odpovedi.clear();
-        int status = program == 0 ? relace(hlidany_rozdel, true) : relace(hlidany_k_max, false);
-        o.vyprazdni();
-        presmeruj(nullptr, nullptr);
-        over_vystup(vypsano, status, program == 0);
+        int status = program == 0 ? relace("rozdel", hlidany_rozdel, true)
+                                  : relace("poradi", hlidany_k_max, false);
+        over_vystup(k.vypsano(), status, program == 0);
         odpovedi_programu[program] = odpovedi;
     }
     POZADUJ(odpovedi_programu[0] == odpovedi_programu[1]);

@@ -1,6 +1,6 @@
 // The number scanner on arbitrary bytes: every number it yields is the low
 // 16 bits of exactly the numeral it consumed, a failed scan consumes nothing
-// but white space, and the end is reported only at the end.
+// but white space and a lone sign, and the end is reported only at the end.
 // The first byte chooses text mode; the rest is the data.
 
 #include <cstdint>
@@ -47,12 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
         }
         if (r == 0) {
-            POZADUJ(po == z && h == 12345 && z < pohled.size());
-            char c = pohled[z];
-            bool znamenko = (c == '+' || c == '-') && z + 1 < pohled.size() && cislice(pohled[z + 1]);
-            POZADUJ(!cislice(c) && !znamenko);
+            POZADUJ(h == 12345 && z < pohled.size());
+            // "%d" takes a sign as the start of the item even when no digit
+            // follows; the byte after it stays unread.
+            bool znamenko = pohled[z] == '+' || pohled[z] == '-';
+            std::size_t stoji = znamenko ? z + 1 : z;
+            POZADUJ(po == stoji);
+            POZADUJ(stoji == pohled.size() || !cislice(pohled[stoji]));
+            if (stoji == pohled.size()) {
+                POZADUJ(skenuj_cislo(v, h) == -1);
+                return 0;
+            }
             v.posun();
-            pos = z + 1;
+            pos = stoji + 1;
             continue;
         }
         POZADUJ(r == 1 && po > z);

@@ -31,5 +31,5 @@ int k_max(polozky *p, int k) {
 }
 
 #ifndef BEZ_MAIN
-int main() { return relace(k_max, false); }
+int main() { return relace("poradi", k_max, false); }
 #endif

@@ -38,5 +38,5 @@ int rozdel(polozky *p, int k) {
 }
 
 #ifndef BEZ_MAIN
-int main() { return relace(rozdel, true); }
+int main() { return relace("rozdel", rozdel, true); }
 #endif

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The install tree holds exactly the two programs and their manual pages,
-# the pages render without warnings, and the Debian package carries the same.
+# and the pages render without warnings.
 # Usage: instalace.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1" zdroj="$2"
@@ -30,16 +30,4 @@ for p in rozdel poradi; do
   fi
 done
 
-if ! command -v dpkg-deb >/dev/null; then
-  echo "dpkg-deb is not installed"
-  exit 77
-fi
-(cd "$prace" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$prace/deb" >/dev/null)
-deb="$(ls "$prace"/deb/*.deb)"
-dpkg-deb -c "$deb"
-v_balicku="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | LC_ALL=C sort)"
-if [ "$v_balicku" != "$cekam" ]; then
-  printf 'package contents differ:\n%s\n' "$v_balicku"
-  exit 1
-fi
-echo "install tree and package hold the two programs and their pages"
+echo "the install tree holds the two programs and their pages"

@@ -1,21 +1,47 @@
-// What holds for both programs alike: they leave the folder as they found it,
-// and they run clean under valgrind.
+// What holds for both programs alike: console failures are reported, never
+// lost; the folder is left as it was found; runs are clean under valgrind.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <fcntl.h>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
 #include "beh.h"
 #include "dialog.h"
+#include "prvky.h"
 
 using namespace dialog;
 
 namespace {
 
-const char *const PROGRAMY[] = {ROZDEL_PROGRAM, PORADI_PROGRAM};
+struct program {
+    const char *nazev;
+    const char *cesta;
+};
+const program PROGRAMY[] = {{"rozdel", ROZDEL_PROGRAM}, {"poradi", PORADI_PROGRAM}};
+
+// The key file and folder after a run: exactly as they were.
+void over_slozku(const slozka_behu &s, const std::optional<std::string> &klice) {
+    if (!klice) {
+        EXPECT_EQ(soubory_ve(s.prac), std::vector<std::string>{});
+        return;
+    }
+    EXPECT_EQ(soubory_ve(s.prac), std::vector<std::string>{soubor_klicu});
+    EXPECT_EQ(precti_soubor(s.prac + "/" + soubor_klicu), *klice);
+}
 
 TEST(Programy, LeaveTheKeyFileAndTheFolderAlone) {
     struct {
         const char *jak;
-        std::string soubor;
+        std::optional<std::string> soubor;
         std::string vstup;
         int status;
     } tab[] = {
@@ -24,21 +50,240 @@ TEST(Programy, LeaveTheKeyFileAndTheFolderAlone) {
         {"too few", "5 3 8", "1\n", 1},
         {"too many", "5 3 8 1 9 2 7 4 6 10 11", "1\n", 1},
         {"a repeated key", "5 3 5", "1\n", 1},
+        {"no key file", std::nullopt, "1\n", 1},
     };
-    for (const char *program : PROGRAMY) {
+    for (const program &p : PROGRAMY) {
         for (auto &t : tab) {
-            SCOPED_TRACE(std::string(program) + ": " + t.jak);
+            SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
             slozka_behu s;
-            vysledek v = spust_v(s, program, {t.soubor}, t.vstup);
-            EXPECT_EQ(v.status, t.status);
-            EXPECT_EQ(soubory_ve(s.prac), std::vector<std::string>{"cisla.txt"});
-            EXPECT_EQ(precti_soubor(s.prac + "/cisla.txt"), t.soubor);
+            klicovy_soubor k;
+            k.obsah = t.soubor;
+            EXPECT_EQ(spust_v(s, p.cesta, k, t.vstup).status, t.status);
+            over_slozku(s, t.soubor);
         }
-        SCOPED_TRACE(std::string(program) + ": no key file");
-        slozka_behu s;
-        EXPECT_EQ(spust_v(s, program, {}, "1\n").status, 1);
-        EXPECT_EQ(soubory_ve(s.prac), std::vector<std::string>{});
     }
+}
+
+// A console that fails ends the run with status 2 and one line on standard
+// error; the dialogue never goes there.
+TEST(Programy, ConsoleFailuresEndTheRunWithStatus2) {
+    const proud PLNY{proud::cesta, "/dev/full"}, ZAVRENY{proud::zavreny, ""},
+        SLOZKA{proud::cesta, "."};
+    struct {
+        const char *jak;
+        std::optional<std::string> soubor;
+        pripojeni spojeni;
+        std::string vystup; // standard output, where it can be read back
+        bool zapis;         // the write failed, not the read
+        const char *pricina;
+    } tab[] = {
+        {"standard output full", PRIKLAD, {{}, PLNY}, "", true, "No space left on device"},
+        {"a refusal that cannot be shown", "1 2 2", {{}, PLNY}, "", true,
+         "No space left on device"},
+        {"standard output closed", PRIKLAD, {{}, ZAVRENY}, "", true, "Bad file descriptor"},
+        {"standard input a folder", PRIKLAD, {SLOZKA, {}}, ZACATEK + VYZVA + "\n", false,
+         "Is a directory"},
+        {"standard input closed", PRIKLAD, {ZAVRENY, {}}, ZACATEK + VYZVA + "\n", false,
+         "Bad file descriptor"},
+    };
+    for (const program &p : PROGRAMY) {
+        for (auto &t : tab) {
+            SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
+            slozka_behu s;
+            klicovy_soubor k;
+            k.obsah = t.soubor;
+            vysledek v = spust_v(s, p.cesta, k, "3\n-1\n", {}, t.spojeni);
+            EXPECT_EQ(v.status, 2);
+            EXPECT_EQ(v.chyby, t.zapis ? chyba_zapisu(p.nazev, t.pricina)
+                                       : chyba_cteni(p.nazev, t.pricina));
+            EXPECT_EQ(v.vystup, t.vystup);
+            over_slozku(s, t.soubor);
+        }
+    }
+}
+
+// Everything a test end of a pipe needs: both ends close on exec, so the
+// program holds only what it is given.
+struct roura {
+    int cteni = -1, zapis = -1;
+    roura() {
+        int f[2];
+        if (::pipe2(f, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe2 failed");
+        cteni = f[0];
+        zapis = f[1];
+    }
+    ~roura() {
+        zavri_cteni();
+        zavri_zapis();
+    }
+    void zavri_cteni() {
+        if (cteni >= 0)
+            ::close(cteni);
+        cteni = -1;
+    }
+    void zavri_zapis() {
+        if (zapis >= 0)
+            ::close(zapis);
+        zapis = -1;
+    }
+};
+
+int otevri(const char *cesta, int priznaky) {
+    int fd = ::open(cesta, priznaky | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error(std::string("cannot open ") + cesta);
+    return fd;
+}
+
+std::string precti_vse(int fd) {
+    std::string r;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw std::runtime_error("read failed");
+        r.append(buf, static_cast<std::size_t>(n));
+    }
+    return r;
+}
+
+// Replies without end: `yes 3` on a pipe into the program.
+TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
+    for (const program &p : PROGRAMY) {
+        for (bool bez_sigpipe : {true, false}) {
+            SCOPED_TRACE(std::string(p.nazev) + (bez_sigpipe ? ", SIGPIPE ignored" : ""));
+            slozka_behu s;
+            priprav_klice(s, {PRIKLAD});
+            roura odpovedi, vystup;
+            int chyby = otevri((s.koren + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+            pid_t yes = spust_proces({"yes", "3"}, s.prac, -1, odpovedi.zapis, -1);
+            pid_t pid = spust_proces({p.cesta}, s.prac, odpovedi.cteni, vystup.zapis, chyby,
+                                     bez_sigpipe);
+            odpovedi.zavri_cteni();
+            odpovedi.zavri_zapis();
+            vystup.zavri_zapis();
+            ::close(chyby);
+            // The reader takes a few bytes and goes, like `head -c 10`.
+            char deset[10];
+            ASSERT_EQ(::read(vystup.cteni, deset, sizeof deset), 10);
+            vystup.zavri_cteni();
+            auto zacatek = std::chrono::steady_clock::now();
+            int status = pockej_na(pid, 5);
+            double trvalo = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
+            EXPECT_LT(trvalo, 1.0) << "it should end at once";
+            if (bez_sigpipe) {
+                EXPECT_EQ(status, 2);
+                EXPECT_EQ(precti_soubor(s.koren + "/stderr"), chyba_zapisu(p.nazev, "Broken pipe"));
+            } else {
+                EXPECT_EQ(status, 128 + SIGPIPE);
+            }
+            pockej_na(yes, 5);
+        }
+        SCOPED_TRACE(std::string(p.nazev) + ": onto a full device");
+        slozka_behu s;
+        priprav_klice(s, {PRIKLAD});
+        roura odpovedi;
+        int plny = otevri("/dev/full", O_WRONLY);
+        pid_t yes = spust_proces({"yes", "3"}, s.prac, -1, odpovedi.zapis, -1);
+        pid_t pid = spust_proces({p.cesta}, s.prac, odpovedi.cteni, plny, -1);
+        odpovedi.zavri_cteni();
+        odpovedi.zavri_zapis();
+        ::close(plny);
+        EXPECT_EQ(pockej_na(pid, 5), 2);
+        pockej_na(yes, 5);
+    }
+}
+
+void nastav_neblokujici(int fd) {
+    int f = ::fcntl(fd, F_GETFL);
+    ASSERT_GE(f, 0);
+    ASSERT_EQ(::fcntl(fd, F_SETFL, f | O_NONBLOCK), 0);
+}
+
+// A parent may hand over descriptors in non-blocking mode; "not ready yet"
+// is then waited out, never taken for a failure or the end.
+TEST(Programy, NonBlockingDescriptorsLoseNothing) {
+    // A program that ends early must fail this test, not kill it.
+    ::signal(SIGPIPE, SIG_IGN);
+    std::string mnoho;
+    for (int i = 0; i < 20000; ++i)
+        mnoho += std::to_string(i % 12 + 1) + "\n";
+    mnoho += "-1\n";
+    for (const program &p : PROGRAMY) {
+        SCOPED_TRACE(p.nazev);
+        vysledek blokujici = spust(p.cesta, {PRIKLAD}, mnoho);
+        ASSERT_EQ(blokujici.status, 0);
+
+        // Output into a non-blocking pipe that is read slowly.
+        slozka_behu s;
+        priprav_klice(s, {PRIKLAD});
+        std::string odpovedi = s.koren + "/odpovedi";
+        {
+            std::ofstream f(odpovedi, std::ios::binary);
+            f << mnoho;
+        }
+        roura vystup;
+        nastav_neblokujici(vystup.zapis);
+        int vstup = otevri(odpovedi.c_str(), O_RDONLY);
+        pid_t pid = spust_proces({p.cesta}, s.prac, vstup, vystup.zapis, -1);
+        ::close(vstup);
+        vystup.zavri_zapis();
+        std::string dostal;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(vystup.cteni, buf, sizeof buf)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            ASSERT_GT(n, 0);
+            dostal.append(buf, static_cast<std::size_t>(n));
+            if (dostal.size() < 200000)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_EQ(pockej_na(pid, 30), 0);
+        EXPECT_TRUE(dostal == blokujici.vystup) << "got " << dostal.size() << " bytes of "
+                                                << blokujici.vystup.size();
+
+        // Input from a non-blocking pipe whose reply comes late.
+        roura vstupni, vystupni;
+        nastav_neblokujici(vstupni.cteni);
+        pid = spust_proces({p.cesta}, s.prac, vstupni.cteni, vystupni.zapis, -1);
+        vstupni.zavri_cteni();
+        vystupni.zavri_zapis();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(::write(vstupni.zapis, "3\n-1\n", 5), 5);
+        vstupni.zavri_zapis();
+        std::string prepis = precti_vse(vystupni.cteni);
+        EXPECT_EQ(pockej_na(pid, 10), 0);
+        EXPECT_EQ(prepis.substr(0, (ZACATEK + hledam(3, 8)).size()), ZACATEK + hledam(3, 8));
+    }
+}
+
+// A read of the key file that fails half-way refuses the file, however good
+// the part before it was.
+TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
+#ifndef STRACE
+    GTEST_SKIP() << "strace is not available to this build";
+#else
+    // Ten good keys, then more than one read's worth of spaces, then an
+    // eleventh number in the part the failed read would have brought.
+    const std::string klice = PRIKLAD + std::string(5000, ' ') + "11\n";
+    for (const program &p : PROGRAMY) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(spust(p.cesta, {klice}, "-1\n").vystup, VICE) << "without the failure";
+        slozka_behu s;
+        // Only reads of the key file count, and the second of them fails.
+        // (LeakSanitizer cannot work under a tracer.)
+        const std::vector<std::string> eio{"env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f", "-qq", "-o", "/dev/null",
+                                           "-P", s.prac + "/" + soubor_klicu, "-e", "trace=read",
+                                           "-e", "inject=read:error=EIO:when=2"};
+        vysledek v = spust_v(s, p.cesta, {klice}, "-1\n", eio);
+        EXPECT_EQ(v.vystup, NEOTEVREN);
+        EXPECT_EQ(v.status, 1);
+        EXPECT_EQ(v.chyby, "");
+        over_slozku(s, klice);
+    }
+#endif
 }
 
 TEST(Programy, RunCleanUnderValgrind) {

@@ -5,6 +5,7 @@
 // with a given key file and standard input, capturing standard output.
 
 #include <optional>
+#include <sys/types.h>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,25 @@ struct klicovy_soubor {
     bool slozka = false;
 };
 
+// Where a standard stream of the program goes, beyond the captured files.
+struct proud {
+    enum { zachyceny, zavreny, cesta } jak = zachyceny;
+    std::string kam; // for `cesta`: a file or device to open
+};
+
+struct pripojeni {
+    proud vstup, vystup;
+    bool bez_sigpipe = false; // start the program with SIGPIPE ignored
+};
+
+// Starts `argv` in `prac` with the given descriptors as its standard input,
+// output and error (-1: closed). Returns the process id.
+pid_t spust_proces(const std::vector<std::string> &argv, const std::string &prac, int in, int out,
+                   int err, bool bez_sigpipe = false);
+// The exit status (or 128 + signal) once `pid` has ended, or -1 after
+// `sekundy`, when the process is killed.
+int pockej_na(pid_t pid, double sekundy);
+
 // `obal` goes before the program on its command line (valgrind, say).
 vysledek spust(const std::string &program, const klicovy_soubor &soubor,
                const std::string &vstup, const std::vector<std::string> &obal = {});
@@ -46,7 +66,7 @@ vysledek spust(const std::string &program, const klicovy_soubor &soubor,
 // The same in a folder the caller owns, so it can look at it afterwards.
 vysledek spust_v(const slozka_behu &s, const std::string &program,
                  const klicovy_soubor &soubor, const std::string &vstup,
-                 const std::vector<std::string> &obal = {});
+                 const std::vector<std::string> &obal = {}, const pripojeni &spojeni = {});
 
 std::string precti_soubor(const std::string &cesta);
 

@@ -12,11 +12,12 @@ inline const std::string NEEXISTUJE = "takovy prvek neexistuje\n";
 inline const std::string NEOTEVREN = "Nepodarilo se otevrit soubor: cisla.txt\n";
 inline const std::string MENE = "V souboru je mene prvku nez je rozsah pole\n";
 inline const std::string VICE = "V souboru je vice prvku nez je rozsah pole\n";
+inline const std::string OPAKOVANY = "Jiz existujici hodnota klice u prvku s hodnotou: ";
+inline const std::string MIMO_POLE = "Cteni mimo pole\n";
+inline const std::string SMAZANI = "\x1b[H\x1b[2J";
 inline const std::string PRIKLAD = "5 3 8 1 9 2 7 4 6 10\n";
 
-inline std::string opakovany(int h) {
-    return "Jiz existujici hodnota klice u prvku s hodnotou: " + std::to_string(h) + "\n";
-}
+inline std::string opakovany(int h) { return OPAKOVANY + std::to_string(h) + "\n"; }
 // The listing and count line a run opens with.
 inline std::string uvod(const std::string &vypis) { return vypis + "\n pocet prvku: 10\n"; }
 // One question and its answer line; `odpoved` is a key or NEEXISTUJE.
@@ -27,6 +28,14 @@ inline std::string hledam(int k, int klic) { return hledam(k, std::to_string(kli
 
 // How a run on the example keys opens.
 inline const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
+
+// The one line on standard error after a console failure.
+inline std::string chyba_zapisu(const std::string &program, const std::string &pricina) {
+    return program + ": chyba zapisu na standardni vystup: " + pricina + "\n";
+}
+inline std::string chyba_cteni(const std::string &program, const std::string &pricina) {
+    return program + ": chyba cteni ze standardniho vstupu: " + pricina + "\n";
+}
 
 } // namespace dialog
 

@@ -1,8 +1,9 @@
 #ifndef KLICE_H
 #define KLICE_H
 
-// Key sets for the selection tests: arrays built from plain vectors, and
-// random sets of distinct keys over the whole 16-bit range.
+// Key sets for the selection tests and fuzzers: arrays built from plain
+// vectors, the answer sorting gives, and random sets of distinct keys over
+// the whole 16-bit range.
 
 #include <algorithm>
 #include <cstdint>
@@ -16,14 +17,14 @@ inline void napln(polozky &p, const std::vector<int> &klice) {
         p.setHodnota(static_cast<int>(i), static_cast<thodnota>(klice[i]));
 }
 
-inline std::vector<int> obsah(polozky &p) {
+inline std::vector<int> obsah(const polozky &p) {
     std::vector<int> r;
     for (int i = 0; i < p.pocet(); ++i)
         r.push_back(p.klic(i));
     return r;
 }
 
-// The k-th largest of `klice` (k = 1 is the largest).
+// The k-th largest of `klice` (k = 1 is the largest), 1 <= k <= size.
 inline int kty_nejvetsi(std::vector<int> klice, int k) {
     std::sort(klice.begin(), klice.end(), [](int a, int b) { return a > b; });
     return klice[static_cast<std::size_t>(k - 1)];

@@ -8,13 +8,20 @@
 
 #include "konzole.h"
 
+// A vystup receiver that appends to the std::string at `kam`.
+inline void do_retezce(void *kam, const char *co, std::size_t n) {
+    static_cast<std::string *>(kam)->append(co, n);
+}
+
 class pametova_konzole {
 public:
     explicit pametova_konzole(std::string odpovedi = "")
-        : data(std::move(odpovedi)), v(data.data(), data.size(), false), o(&zachyceno) {
+        : data(std::move(odpovedi)), v(data.data(), data.size(), false), o(do_retezce, &zachyceno) {
         presmeruj(&v, &o);
     }
     ~pametova_konzole() { presmeruj(nullptr, nullptr); }
+    pametova_konzole(const pametova_konzole &) = delete;
+    pametova_konzole &operator=(const pametova_konzole &) = delete;
 
     const std::string &vypsano() {
         o.vyprazdni();

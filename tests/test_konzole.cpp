@@ -1,0 +1,140 @@
+// The console layer: the "%d" scanner, the byte reader under it and the
+// buffered writer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "konzole.h"
+#include "pametova_konzole.h"
+
+namespace {
+
+// Each scan's result: a number, "no number here" or the end of the data.
+struct sken {
+    int r;
+    int h = 0;
+};
+
+// Scans to the end; after a failed scan, steps over the byte that stopped it.
+std::vector<sken> skenuj_vse(vstup &v) {
+    std::vector<sken> r;
+    for (;;) {
+        std::int16_t h = 4321;
+        int x = skenuj_cislo(v, h);
+        if (x == 0) {
+            EXPECT_EQ(h, 4321) << "a failed scan must leave the number alone";
+            r.push_back({0});
+            if (v.znak() >= 0)
+                v.posun();
+        } else if (x < 0) {
+            r.push_back({-1});
+            return r;
+        } else {
+            r.push_back({1, h});
+        }
+    }
+}
+
+bool operator==(const sken &a, const sken &b) { return a.r == b.r && a.h == b.h; }
+
+void PrintTo(const sken &s, std::ostream *o) {
+    *o << (s.r == 1 ? "num " + std::to_string(s.h) : s.r == 0 ? "none" : "end");
+}
+
+const sken KONEC{-1}, NIC{0};
+
+TEST(Skener, DecimalNumbersAsInTheKeyFile) {
+    struct {
+        std::string vstup;
+        bool textovy;
+        std::vector<sken> cekam;
+    } tab[] = {
+        {"", false, {KONEC}},
+        {" \t\n\v\f\r ", false, {KONEC}},
+        {"5 3\n8", false, {{1, 5}, {1, 3}, {1, 8}, KONEC}},
+        {"+7 -0 -32768 32767", false, {{1, 7}, {1, 0}, {1, -32768}, {1, 32767}, KONEC}},
+        // only the low 16 bits are kept, however long the numeral
+        {"40000 65536 65535 -32769 70000", false,
+         {{1, -25536}, {1, 0}, {1, -1}, {1, 32767}, {1, 4464}, KONEC}},
+        {"123456789012345678901234567890 -123456789012345678901234567890", false,
+         {{1, 2770}, {1, -2770}, KONEC}},
+        // a number ends at the first byte that is not a digit
+        {"12ab", false, {{1, 12}, NIC, NIC, KONEC}},
+        {"1-2+3", false, {{1, 1}, {1, -2}, {1, 3}, KONEC}},
+        // a lone sign is consumed by the failed scan; the byte after it stays
+        {"- 5", false, {NIC, {1, 5}, KONEC}},
+        {"+-5", false, {NIC, {1, 5}, KONEC}},
+        {"-", false, {NIC, KONEC}},
+        {"5,3", false, {{1, 5}, NIC, {1, 3}, KONEC}},
+        // text mode: carriage returns vanish, 0x1A ends the data
+        {"1\r2\r\n3", true, {{1, 12}, {1, 3}, KONEC}},
+        {"1\r2", false, {{1, 1}, {1, 2}, KONEC}},
+        {"1 2\x1a 3 4", true, {{1, 1}, {1, 2}, KONEC}},
+        {"1 2\x1a 3", false, {{1, 1}, {1, 2}, NIC, {1, 3}, KONEC}},
+        {std::string("7\0 8", 4), false, {{1, 7}, NIC, {1, 8}, KONEC}},
+    };
+    for (auto &t : tab) {
+        SCOPED_TRACE(testing::PrintToString(t.vstup));
+        vstup v(t.vstup.data(), t.vstup.size(), t.textovy);
+        EXPECT_EQ(skenuj_vse(v), t.cekam);
+    }
+}
+
+TEST(Skener, AFailedScanLeavesTheStoppingByteUnread) {
+    struct {
+        std::string vstup;
+        int r;
+        std::uint64_t precteno;
+    } tab[] = {
+        {"  42x", 1, 4}, {"  x", 0, 2}, {" -x", 0, 2}, {"+\n5", 0, 1}, {"-", 0, 1}, {"  ", -1, 2},
+    };
+    for (auto &t : tab) {
+        SCOPED_TRACE(testing::PrintToString(t.vstup));
+        vstup v(t.vstup.data(), t.vstup.size(), false);
+        std::int16_t h;
+        EXPECT_EQ(skenuj_cislo(v, h), t.r);
+        EXPECT_EQ(v.precteno(), t.precteno);
+    }
+}
+
+TEST(Skener, ReadsAcrossBufferRefills) {
+    // the sign and its digit fall either side of a refill; the numeral is
+    // longer than the reader's buffer
+    std::string s = std::string(vstup::max_pohled - 1, ' ') + "-5 " + std::string(10000, '9') + "1 2";
+    vstup v(s.data(), s.size(), false);
+    // 99...991 is 10^10001 - 9, and 10^16 is a multiple of 2^16: so -9
+    EXPECT_EQ(skenuj_vse(v), (std::vector<sken>{{1, -5}, {1, -9}, {1, 2}, KONEC}));
+    EXPECT_EQ(v.precteno(), s.size());
+}
+
+TEST(Vystup, FormatsIntegersAndSurvivesLongText) {
+    std::string s;
+    {
+        vystup o(do_retezce, &s);
+        for (int n : {0, 7, -1, 10, 99, 100, 32767, -32768, 1234567890, -2147483647 - 1})
+            o.cislo(n), o.text(" ");
+        o.text(std::string(20000, 'a').c_str());
+        // numbers written across a full buffer arrive whole
+        for (int i = 0; i < 3000; ++i)
+            o.cislo(-12345);
+    }
+    std::string cekam = "0 7 -1 10 99 100 32767 -32768 1234567890 -2147483648 " + std::string(20000, 'a');
+    for (int i = 0; i < 3000; ++i)
+        cekam += "-12345";
+    EXPECT_EQ(s, cekam);
+}
+
+TEST(KonzoleDeathTest, BrokenPreconditionsStopAtTheCaller) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+    std::string s = "12";
+    vstup v(s.data(), s.size(), false);
+    EXPECT_DEATH(v.posun(3), "more than has been seen");
+    EXPECT_DEATH(v.znak(vstup::max_pohled), "look-ahead beyond the buffer");
+#endif
+}
+
+} // namespace
