@@ -14,47 +14,38 @@
 
 namespace {
 
-constexpr std::array<thodnota, 10> klice{5, 3, 8, 1, 9, 2, 7, 4, 6, 10};
+constexpr std::array<thodnota, pocet_klicu> klice{5, 3, 8, 1, 9, 2, 7, 4, 6, 10};
 
 void napln(polozky &p) {
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < pocet_klicu; ++i)
         p.setHodnota(i, klice[static_cast<std::size_t>(i)]);
 }
 
-void BM_rozdel(benchmark::State &s) {
-    polozky p(10);
+template <auto vyber>
+void BM_vyber(benchmark::State &s) {
+    polozky p(pocet_klicu);
     int k = 0;
     for (auto _ : s) {
         napln(p);
-        k = k % 10 + 1;
-        benchmark::DoNotOptimize(rozdel(&p, k));
-    }
-}
-
-void BM_k_max(benchmark::State &s) {
-    polozky p(10);
-    int k = 0;
-    for (auto _ : s) {
-        napln(p);
-        k = k % 10 + 1;
-        benchmark::DoNotOptimize(k_max(&p, k));
+        k = k % pocet_klicu + 1;
+        benchmark::DoNotOptimize(vyber(&p, k));
     }
 }
 
 void BM_nth_element(benchmark::State &s) {
-    std::array<thodnota, 10> a;
+    std::array<thodnota, pocet_klicu> a;
     int k = 0;
     for (auto _ : s) {
         a = klice;
         benchmark::DoNotOptimize(a.data());
-        k = k % 10 + 1;
+        k = k % pocet_klicu + 1;
         std::nth_element(a.begin(), a.begin() + (k - 1), a.end(), std::greater<>());
         benchmark::DoNotOptimize(a[static_cast<std::size_t>(k - 1)]);
     }
 }
 
-BENCHMARK(BM_rozdel);
-BENCHMARK(BM_k_max);
+BENCHMARK(BM_vyber<rozdel>)->Name("BM_rozdel");
+BENCHMARK(BM_vyber<k_max>)->Name("BM_k_max");
 BENCHMARK(BM_nth_element);
 
 } // namespace

@@ -125,22 +125,17 @@ void zahod_radek(vstup &v) {
     }
 }
 
-static vystup &standardni_vystup() {
-    static vystup o(kanal(standardni::vystup), je_terminal(kanal(standardni::vystup)));
-    return o;
-}
-
-static vstup &standardni_vstup() {
-    static vstup v(kanal(standardni::vstup), false, &standardni_vystup());
-    return v;
-}
+// At namespace scope, set up before main: a function-local static would
+// bring in the runtime's thread-safe guard, and with it its exceptions.
+static vystup standardni_vystup(kanal(standardni::vystup), je_terminal(kanal(standardni::vystup)));
+static vstup standardni_vstup(kanal(standardni::vstup), false, &standardni_vystup);
 
 static vstup *jiny_vstup = nullptr;
 static vystup *jiny_vystup = nullptr;
 
-vstup &klavesnice() { return jiny_vstup ? *jiny_vstup : standardni_vstup(); }
+vstup &klavesnice() { return jiny_vstup ? *jiny_vstup : standardni_vstup; }
 
-vystup &obrazovka() { return jiny_vystup ? *jiny_vystup : standardni_vystup(); }
+vystup &obrazovka() { return jiny_vystup ? *jiny_vystup : standardni_vystup; }
 
 void presmeruj(vstup *v, vystup *o) {
     jiny_vstup = v;

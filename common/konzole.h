@@ -47,18 +47,17 @@ public:
     void cislo(int n) {
         if (sizeof buf - delka < max_cislo)
             vyprazdni();
-        char *kam = buf + delka;
-        // The magnitude as unsigned, so that INT_MIN needs no special case.
-        unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-        if (n < 0)
-            *kam++ = '-';
-        // Digits are written from the last one back, straight into place.
-        kam += cislic(u);
-        delka = static_cast<std::size_t>(kam - buf);
-        do {
-            *--kam = static_cast<char>('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
+        delka = static_cast<std::size_t>(formatuj(n, buf + delka) - buf);
+        po_vlozeni();
+    }
+    // The same followed by the byte `za`: a listing's separator costs no
+    // insertion of its own.
+    void cislo(int n, char za) {
+        if (sizeof buf - delka < max_cislo + 1)
+            vyprazdni();
+        char *konec = formatuj(n, buf + delka);
+        *konec++ = za;
+        delka = static_cast<std::size_t>(konec - buf);
         po_vlozeni();
     }
     // Writes out what is buffered. Returns false once any write has failed.
@@ -70,13 +69,21 @@ public:
 
 private:
     static constexpr std::size_t max_cislo = 11; // "-2147483648"
-    static int cislic(unsigned u) {
-        int d = 1;
-        while (u >= 10) {
+    // Writes n at `kam` and returns the end. The digits go from the last
+    // one back, straight into place.
+    static char *formatuj(int n, char *kam) {
+        // The magnitude as unsigned, so that INT_MIN needs no special case.
+        unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+        if (n < 0)
+            *kam++ = '-';
+        for (unsigned v = u; v >= 10; v /= 10)
+            ++kam;
+        char *konec = kam + 1;
+        do {
+            *kam-- = static_cast<char>('0' + u % 10);
             u /= 10;
-            ++d;
-        }
-        return d;
+        } while (u != 0);
+        return konec;
     }
     void pridej(const char *s, std::size_t n);
     void po_vlozeni() {

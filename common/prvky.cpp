@@ -76,12 +76,9 @@ int cti(const char *soubor, polozky *p) {
 void pis(const polozky *p) {
     vystup &o = obrazovka();
     int n = p->pocet();
-    for (int i = 0; i < n - 1; ++i) {
-        o.cislo(p->klic(i));
-        o.text(",");
-    }
-    o.cislo(p->klic(n - 1));
-    o.text("\n");
+    for (int i = 0; i < n - 1; ++i)
+        o.cislo(p->klic(i), ',');
+    o.cislo(p->klic(n - 1), '\n');
 }
 
 int pocetp() {

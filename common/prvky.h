@@ -77,6 +77,15 @@ private:
     int pocetv;
 };
 
+// Whether no two items hold the same key, as the selection routines
+// require; for assertions (quadratic).
+inline bool ruzne_klice(const polozky *p) {
+    for (int i = 1; i < p->pocet(); ++i)
+        if (!p->zkus_klic(i, p->klic(i)))
+            return false;
+    return true;
+}
+
 // Loads exactly pocet_klicu pairwise-distinct keys from the file `soubor`
 // into `p`, whose capacity must be pocet_klicu. Returns 1, or 0 after
 // printing why the file was refused.

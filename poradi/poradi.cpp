@@ -2,7 +2,8 @@
 
 #include "relace.h"
 
-int k_max(polozky *p, int k) {
+int k_max(const polozky *p, int k) {
+    assert(ruzne_klice(p) && "k_max: the keys must be pairwise distinct");
     // The answer lies strictly between min and max. Both start outside the
     // range of thodnota, so every key is a candidate at first.
     int max = 32768;
@@ -31,5 +32,7 @@ int k_max(polozky *p, int k) {
 }
 
 #ifndef BEZ_MAIN
-int main() { return relace("poradi", k_max, false); }
+int main() {
+    return relace("poradi", [](polozky *p, int k) { return k_max(p, k); }, false);
+}
 #endif

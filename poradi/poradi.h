@@ -6,6 +6,6 @@
 // Rank-counting selection of the k-th largest key (k = 1 is the largest).
 // Returns the position of that key for 1 <= k <= p->pocet(), otherwise -1.
 // Only reads the array. The keys must be pairwise distinct.
-int k_max(polozky *p, int k);
+int k_max(const polozky *p, int k);
 
 #endif

@@ -116,13 +116,14 @@ TEST(Vystup, FormatsIntegersAndSurvivesLongText) {
         for (int n : {0, 7, -1, 10, 99, 100, 32767, -32768, 1234567890, -2147483647 - 1})
             o.cislo(n), o.text(" ");
         o.text(std::string(20000, 'a').c_str());
-        // numbers written across a full buffer arrive whole
+        // numbers written across a full buffer arrive whole, with and
+        // without a separator
         for (int i = 0; i < 3000; ++i)
-            o.cislo(-12345);
+            o.cislo(-12345), o.cislo(i, ',');
     }
     std::string cekam = "0 7 -1 10 99 100 32767 -32768 1234567890 -2147483648 " + std::string(20000, 'a');
     for (int i = 0; i < 3000; ++i)
-        cekam += "-12345";
+        cekam += "-12345" + std::to_string(i) + ",";
     EXPECT_EQ(s, cekam);
 }
 

@@ -91,4 +91,17 @@ TEST(KMax, AgreesWithRozdelOnRandomKeys) {
     EXPECT_EQ(k.vypsano(), "");
 }
 
+// Both routines rely on distinct keys (rozdel's loop could cycle for ever
+// without them); a caller that breaks that is stopped at the call.
+TEST(VyberDeathTest, RepeatedKeysStopBothRoutines) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+    polozky p(3);
+    napln(p, {4, 7, 4});
+    EXPECT_DEATH(rozdel(&p, 1), "rozdel: the keys must be pairwise distinct");
+    EXPECT_DEATH(k_max(&p, 1), "k_max: the keys must be pairwise distinct");
+#endif
+}
+
 } // namespace

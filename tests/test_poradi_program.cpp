@@ -2,7 +2,6 @@
 
 #include "beh.h"
 #include "dialog.h"
-#include "terminal.h"
 
 using namespace dialog;
 
@@ -34,18 +33,6 @@ TEST(PoradiProgram, Dialogue) {
         {"a refused key file", klicovy_soubor("1 2 3 2"), "1\n", opakovany(2), 1},
         {"no key file", {}, "1\n", NEOTEVREN, 1},
     });
-}
-
-TEST(PoradiProgram, InATerminal) {
-    terminal t(PORADI_PROGRAM, PRIKLAD);
-    ASSERT_TRUE(t.cekej_na(VYZVA)) << t.obrazovka;
-    EXPECT_EQ(t.obrazovka, "\x1b[H\x1b[2J" + ZACATEK + VYZVA);
-    t.napis("3\n");
-    ASSERT_TRUE(t.cekej_na("8\n" + VYZVA)) << t.obrazovka;
-    t.napis("-1\n");
-    EXPECT_EQ(t.konec(), 0);
-    EXPECT_EQ(t.obrazovka,
-              "\x1b[H\x1b[2J" + ZACATEK + VYZVA + "3\n hledam 3 nejvetsi prvek: 8\n" + VYZVA + "-1\n");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "beh.h"
 #include "dialog.h"
 #include "prvky.h"
+#include "terminal.h"
 
 using namespace dialog;
 
@@ -38,53 +39,36 @@ void over_slozku(const slozka_behu &s, const std::optional<std::string> &klice) 
     EXPECT_EQ(precti_soubor(s.prac + "/" + soubor_klicu), *klice);
 }
 
-TEST(Programy, LeaveTheKeyFileAndTheFolderAlone) {
+// Every way a run ends, with its status, and what goes to standard error:
+// nothing, or after a console failure one line with the cause. Whatever
+// happened, the key file and the folder are as they were.
+TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
+    const proud PLNY{proud::cesta, "/dev/full"}, ZAVRENY{proud::zavreny, ""},
+        SLOZKA{proud::cesta, "."};
+    enum { nic, zapis, cteni };
     struct {
         const char *jak;
         std::optional<std::string> soubor;
         std::string vstup;
-        int status;
-    } tab[] = {
-        {"questions, then -1", PRIKLAD, "3 7 0 11 -1\n", 0},
-        {"end of input", "5\r\n3 8 1 9 2 7 4 6 10\x1a junk", "1 2 x", 0},
-        {"too few", "5 3 8", "1\n", 1},
-        {"too many", "5 3 8 1 9 2 7 4 6 10 11", "1\n", 1},
-        {"a repeated key", "5 3 5", "1\n", 1},
-        {"no key file", std::nullopt, "1\n", 1},
-    };
-    for (const program &p : PROGRAMY) {
-        for (auto &t : tab) {
-            SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
-            slozka_behu s;
-            klicovy_soubor k;
-            k.obsah = t.soubor;
-            EXPECT_EQ(spust_v(s, p.cesta, k, t.vstup).status, t.status);
-            over_slozku(s, t.soubor);
-        }
-    }
-}
-
-// A console that fails ends the run with status 2 and one line on standard
-// error; the dialogue never goes there.
-TEST(Programy, ConsoleFailuresEndTheRunWithStatus2) {
-    const proud PLNY{proud::cesta, "/dev/full"}, ZAVRENY{proud::zavreny, ""},
-        SLOZKA{proud::cesta, "."};
-    struct {
-        const char *jak;
-        std::optional<std::string> soubor;
         pripojeni spojeni;
-        std::string vystup; // standard output, where it can be read back
-        bool zapis;         // the write failed, not the read
-        const char *pricina;
+        int status;
+        int selhani;          // which console failure, if any
+        const char *pricina;  // its cause
     } tab[] = {
-        {"standard output full", PRIKLAD, {{}, PLNY}, "", true, "No space left on device"},
-        {"a refusal that cannot be shown", "1 2 2", {{}, PLNY}, "", true,
+        {"questions, then -1", PRIKLAD, "3 7 0 11 -1\n", {}, 0, nic, ""},
+        {"end of input", "5\r\n3 8 1 9 2 7 4 6 10\x1a junk", "1 2 x", {}, 0, nic, ""},
+        {"too few", "5 3 8", "1\n", {}, 1, nic, ""},
+        {"too many", "5 3 8 1 9 2 7 4 6 10 11", "1\n", {}, 1, nic, ""},
+        {"a repeated key", "5 3 5", "1\n", {}, 1, nic, ""},
+        {"no key file", std::nullopt, "1\n", {}, 1, nic, ""},
+        {"standard output full", PRIKLAD, "3\n-1\n", {{}, PLNY}, 2, zapis,
          "No space left on device"},
-        {"standard output closed", PRIKLAD, {{}, ZAVRENY}, "", true, "Bad file descriptor"},
-        {"standard input a folder", PRIKLAD, {SLOZKA, {}}, ZACATEK + VYZVA + "\n", false,
-         "Is a directory"},
-        {"standard input closed", PRIKLAD, {ZAVRENY, {}}, ZACATEK + VYZVA + "\n", false,
+        {"a refusal that cannot be shown", "1 2 2", "", {{}, PLNY}, 2, zapis,
+         "No space left on device"},
+        {"standard output closed", PRIKLAD, "3\n-1\n", {{}, ZAVRENY}, 2, zapis,
          "Bad file descriptor"},
+        {"standard input a folder", PRIKLAD, "", {SLOZKA, {}}, 2, cteni, "Is a directory"},
+        {"standard input closed", PRIKLAD, "", {ZAVRENY, {}}, 2, cteni, "Bad file descriptor"},
     };
     for (const program &p : PROGRAMY) {
         for (auto &t : tab) {
@@ -92,11 +76,15 @@ TEST(Programy, ConsoleFailuresEndTheRunWithStatus2) {
             slozka_behu s;
             klicovy_soubor k;
             k.obsah = t.soubor;
-            vysledek v = spust_v(s, p.cesta, k, "3\n-1\n", {}, t.spojeni);
-            EXPECT_EQ(v.status, 2);
-            EXPECT_EQ(v.chyby, t.zapis ? chyba_zapisu(p.nazev, t.pricina)
-                                       : chyba_cteni(p.nazev, t.pricina));
-            EXPECT_EQ(v.vystup, t.vystup);
+            vysledek v = spust_v(s, p.cesta, k, t.vstup, {}, t.spojeni);
+            EXPECT_EQ(v.status, t.status);
+            EXPECT_EQ(v.chyby, t.selhani == zapis   ? chyba_zapisu(p.nazev, t.pricina)
+                               : t.selhani == cteni ? chyba_cteni(p.nazev, t.pricina)
+                                                    : "");
+            // a failed read ends the dialogue as the end of input does
+            if (t.selhani == cteni) {
+                EXPECT_EQ(v.vystup, ZACATEK + VYZVA + "\n");
+            }
             over_slozku(s, t.soubor);
         }
     }
@@ -284,6 +272,29 @@ TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
         over_slozku(s, klice);
     }
 #endif
+}
+
+// On a terminal the screen is cleared first, and each prompt is on the
+// screen before anything is typed.
+TEST(Programy, InATerminal) {
+    const std::string odpoved = " hledam 3 nejvetsi prvek: 8\n";
+    const struct {
+        const char *cesta;
+        std::string po_odpovedi; // what follows the answer before the next prompt
+    } tab[] = {{ROZDEL_PROGRAM, "10,9,8,1,3,2,7,4,6,5\n"}, {PORADI_PROGRAM, ""}};
+    for (auto &t : tab) {
+        SCOPED_TRACE(t.cesta);
+        terminal term(t.cesta, PRIKLAD);
+        ASSERT_TRUE(term.cekej_na(VYZVA)) << term.obrazovka;
+        EXPECT_EQ(term.obrazovka, SMAZANI + ZACATEK + VYZVA);
+        term.napis("3\n");
+        ASSERT_TRUE(term.cekej_na(odpoved + t.po_odpovedi + VYZVA)) << term.obrazovka;
+        term.napis("-1\n");
+        EXPECT_EQ(term.konec(), 0);
+        // the terminal echoes what was typed
+        EXPECT_EQ(term.obrazovka,
+                  SMAZANI + ZACATEK + VYZVA + "3\n" + odpoved + t.po_odpovedi + VYZVA + "-1\n");
+    }
 }
 
 TEST(Programy, RunCleanUnderValgrind) {

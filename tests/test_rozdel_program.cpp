@@ -2,7 +2,6 @@
 
 #include "beh.h"
 #include "dialog.h"
-#include "terminal.h"
 
 using namespace dialog;
 
@@ -79,20 +78,6 @@ TEST(RozdelProgram, Dialogue) {
         {"negative keys", klicovy_soubor("-5 3 8 -1 9 2 7 4 6 0"), "10\n-1\n",
          uvod("-5,3,8,-1,9,2,7,4,6,0") + hledam(10, -5) + "0,3,8,6,9,2,7,4,-1,-5\n" + VYZVA, 0},
     });
-}
-
-TEST(RozdelProgram, InATerminal) {
-    terminal t(ROZDEL_PROGRAM, PRIKLAD);
-    // the prompt must be on the screen before anything is typed
-    ASSERT_TRUE(t.cekej_na(VYZVA)) << t.obrazovka;
-    EXPECT_EQ(t.obrazovka, "\x1b[H\x1b[2J" + ZACATEK + VYZVA);
-    t.napis("3\n");
-    ASSERT_TRUE(t.cekej_na("10,9,8,1,3,2,7,4,6,5\n" + VYZVA)) << t.obrazovka;
-    t.napis("-1\n");
-    EXPECT_EQ(t.konec(), 0);
-    // the terminal echoes what was typed
-    EXPECT_EQ(t.obrazovka, "\x1b[H\x1b[2J" + ZACATEK + VYZVA + "3\n hledam 3 nejvetsi prvek: 8\n" +
-                               "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + "-1\n");
 }
 
 } // namespace
