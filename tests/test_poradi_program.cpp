@@ -8,12 +8,13 @@ using namespace dialog;
 namespace {
 
 const klicovy_soubor PRIKLAD_SOUBOR{PRIKLAD};
+const std::string PORADI = program("poradi", PORADI_PROGRAM);
 
 TEST(PoradiProgram, Dialogue) {
     std::string vsechna_k;
     for (int k = 1; k <= 10; ++k)
         vsechna_k += hledam(k, 11 - k);
-    over_pripady(PORADI_PROGRAM, {
+    over_pripady(PORADI, {
         {"the example run", PRIKLAD_SOUBOR, "3\n11\n-1\n",
          ZACATEK + hledam(3, 8) + hledam(11, NEEXISTUJE) + VYZVA, 0},
         {"every k; the array is never listed again", PRIKLAD_SOUBOR, "1 2 3 4 5 6 7 8 9 10 -1",

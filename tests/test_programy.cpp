@@ -23,11 +23,30 @@ using namespace dialog;
 
 namespace {
 
-struct program {
+struct testovany {
     const char *nazev;
-    const char *cesta;
+    std::string cesta;
 };
-const program PROGRAMY[] = {{"rozdel", ROZDEL_PROGRAM}, {"poradi", PORADI_PROGRAM}};
+const testovany PROGRAMY[] = {{"rozdel", program("rozdel", ROZDEL_PROGRAM)},
+                              {"poradi", program("poradi", PORADI_PROGRAM)}};
+
+#define JEN_POSIX(proc)                                                                            \
+    if (pod_wine())                                                                                \
+    GTEST_SKIP() << "POSIX only: " proc
+
+// The cause at the end of a console failure's line. POSIX causes are
+// strerror's words; a Windows program names its own, so under Wine the
+// expected line takes whatever cause it gave, as long as it gave one.
+std::string pricina(const char *posix, const std::string &radek) {
+    if (!pod_wine())
+        return posix;
+    std::size_t z = radek.rfind(": ");
+    std::string p = z == std::string::npos ? "" : radek.substr(z + 2);
+    if (!p.empty() && p.back() == '\n')
+        p.pop_back();
+    EXPECT_FALSE(p.empty()) << "no cause in " << radek;
+    return p;
+}
 
 // The key file and folder after a run: exactly as they were.
 void over_slozku(const slozka_behu &s, const std::optional<std::string> &klice) {
@@ -70,7 +89,7 @@ TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
         {"standard input a folder", PRIKLAD, "", {SLOZKA, {}}, 2, cteni, "Is a directory"},
         {"standard input closed", PRIKLAD, "", {ZAVRENY, {}}, 2, cteni, "Bad file descriptor"},
     };
-    for (const program &p : PROGRAMY) {
+    for (const testovany &p : PROGRAMY) {
         for (auto &t : tab) {
             SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
             slozka_behu s;
@@ -78,8 +97,9 @@ TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
             k.obsah = t.soubor;
             vysledek v = spust_v(s, p.cesta, k, t.vstup, {}, t.spojeni);
             EXPECT_EQ(v.status, t.status);
-            EXPECT_EQ(v.chyby, t.selhani == zapis   ? chyba_zapisu(p.nazev, t.pricina)
-                               : t.selhani == cteni ? chyba_cteni(p.nazev, t.pricina)
+            std::string proc = t.selhani == nic ? "" : pricina(t.pricina, v.chyby);
+            EXPECT_EQ(v.chyby, t.selhani == zapis   ? chyba_zapisu(p.nazev, proc)
+                               : t.selhani == cteni ? chyba_cteni(p.nazev, proc)
                                                     : "");
             // a failed read ends the dialogue as the end of input does
             if (t.selhani == cteni) {
@@ -139,7 +159,7 @@ std::string precti_vse(int fd) {
 
 // Replies without end: `yes 3` on a pipe into the program.
 TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
-    for (const program &p : PROGRAMY) {
+    for (const testovany &p : PROGRAMY) {
         for (bool bez_sigpipe : {true, false}) {
             SCOPED_TRACE(std::string(p.nazev) + (bez_sigpipe ? ", SIGPIPE ignored" : ""));
             slozka_behu s;
@@ -147,7 +167,7 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
             roura odpovedi, vystup;
             int chyby = otevri((s.koren + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC);
             pid_t yes = spust_proces({"yes", "3"}, s.prac, -1, odpovedi.zapis, -1);
-            pid_t pid = spust_proces({p.cesta}, s.prac, odpovedi.cteni, vystup.zapis, chyby,
+            pid_t pid = spust_proces(prikaz(p.cesta), s.prac, odpovedi.cteni, vystup.zapis, chyby,
                                      bez_sigpipe);
             odpovedi.zavri_cteni();
             odpovedi.zavri_zapis();
@@ -161,9 +181,11 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
             int status = pockej_na(pid, 5);
             double trvalo = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
             EXPECT_LT(trvalo, 1.0) << "it should end at once";
-            if (bez_sigpipe) {
+            // (Windows has no SIGPIPE: a closed pipe is always a failed write.)
+            if (bez_sigpipe || pod_wine()) {
                 EXPECT_EQ(status, 2);
-                EXPECT_EQ(precti_soubor(s.koren + "/stderr"), chyba_zapisu(p.nazev, "Broken pipe"));
+                std::string chyby = precti_soubor(s.koren + "/stderr");
+                EXPECT_EQ(chyby, chyba_zapisu(p.nazev, pricina("Broken pipe", chyby)));
             } else {
                 EXPECT_EQ(status, 128 + SIGPIPE);
             }
@@ -175,7 +197,7 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
         roura odpovedi;
         int plny = otevri("/dev/full", O_WRONLY);
         pid_t yes = spust_proces({"yes", "3"}, s.prac, -1, odpovedi.zapis, -1);
-        pid_t pid = spust_proces({p.cesta}, s.prac, odpovedi.cteni, plny, -1);
+        pid_t pid = spust_proces(prikaz(p.cesta), s.prac, odpovedi.cteni, plny, -1);
         odpovedi.zavri_cteni();
         odpovedi.zavri_zapis();
         ::close(plny);
@@ -193,13 +215,14 @@ void nastav_neblokujici(int fd) {
 // A parent may hand over descriptors in non-blocking mode; "not ready yet"
 // is then waited out, never taken for a failure or the end.
 TEST(Programy, NonBlockingDescriptorsLoseNothing) {
+    JEN_POSIX("descriptors in O_NONBLOCK mode");
     // A program that ends early must fail this test, not kill it.
     ::signal(SIGPIPE, SIG_IGN);
     std::string mnoho;
     for (int i = 0; i < 20000; ++i)
         mnoho += std::to_string(i % 12 + 1) + "\n";
     mnoho += "-1\n";
-    for (const program &p : PROGRAMY) {
+    for (const testovany &p : PROGRAMY) {
         SCOPED_TRACE(p.nazev);
         vysledek blokujici = spust(p.cesta, {PRIKLAD}, mnoho);
         ASSERT_EQ(blokujici.status, 0);
@@ -215,7 +238,7 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
         roura vystup;
         nastav_neblokujici(vystup.zapis);
         int vstup = otevri(odpovedi.c_str(), O_RDONLY);
-        pid_t pid = spust_proces({p.cesta}, s.prac, vstup, vystup.zapis, -1);
+        pid_t pid = spust_proces(prikaz(p.cesta), s.prac, vstup, vystup.zapis, -1);
         ::close(vstup);
         vystup.zavri_zapis();
         std::string dostal;
@@ -235,7 +258,7 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
         // Input from a non-blocking pipe whose reply comes late.
         roura vstupni, vystupni;
         nastav_neblokujici(vstupni.cteni);
-        pid = spust_proces({p.cesta}, s.prac, vstupni.cteni, vystupni.zapis, -1);
+        pid = spust_proces(prikaz(p.cesta), s.prac, vstupni.cteni, vystupni.zapis, -1);
         vstupni.zavri_cteni();
         vystupni.zavri_zapis();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -250,13 +273,14 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
 // A read of the key file that fails half-way refuses the file, however good
 // the part before it was.
 TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
+    JEN_POSIX("the read error is injected with strace");
 #ifndef STRACE
     GTEST_SKIP() << "strace is not available to this build";
 #else
     // Ten good keys, then more than one read's worth of spaces, then an
     // eleventh number in the part the failed read would have brought.
     const std::string klice = PRIKLAD + std::string(5000, ' ') + "11\n";
-    for (const program &p : PROGRAMY) {
+    for (const testovany &p : PROGRAMY) {
         SCOPED_TRACE(p.nazev);
         EXPECT_EQ(spust(p.cesta, {klice}, "-1\n").vystup, VICE) << "without the failure";
         slozka_behu s;
@@ -277,6 +301,7 @@ TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
 // On a terminal the screen is cleared first, and each prompt is on the
 // screen before anything is typed.
 TEST(Programy, InATerminal) {
+    JEN_POSIX("a pseudo-terminal");
     const std::string odpoved = " hledam 3 nejvetsi prvek: 8\n";
     const struct {
         const char *cesta;
@@ -298,6 +323,7 @@ TEST(Programy, InATerminal) {
 }
 
 TEST(Programy, RunCleanUnderValgrind) {
+    JEN_POSIX("valgrind runs the POSIX programs");
 #ifndef VALGRIND
     GTEST_SKIP() << "valgrind is not available to this build";
 #else

@@ -8,9 +8,10 @@ using namespace dialog;
 namespace {
 
 const klicovy_soubor PRIKLAD_SOUBOR{PRIKLAD};
+const std::string ROZDEL = program("rozdel", ROZDEL_PROGRAM);
 
 TEST(RozdelProgram, LoadingTheKeyFile) {
-    over_pripady(ROZDEL_PROGRAM, {
+    over_pripady(ROZDEL, {
         {"no key file", {}, "3\n", NEOTEVREN, 1},
         {"a folder named cisla.txt", klicovy_soubor::jako_slozka(), "3\n", NEOTEVREN, 1},
         {"empty file", klicovy_soubor(""), "", MENE, 1},
@@ -46,7 +47,7 @@ TEST(RozdelProgram, LoadingTheKeyFile) {
 }
 
 TEST(RozdelProgram, Dialogue) {
-    over_pripady(ROZDEL_PROGRAM, {
+    over_pripady(ROZDEL, {
         {"the example run", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
          ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
              "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,

@@ -36,6 +36,22 @@ slozka_behu::~slozka_behu() {
     fs::remove_all(koren, e);
 }
 
+static const char *windows() { return std::getenv("PRVKY_WINDOWS"); }
+
+bool pod_wine() { return windows() && *windows(); }
+
+std::string program(const std::string &nazev, const char *sestaveny) {
+    if (!pod_wine())
+        return sestaveny;
+    return std::string(windows()) + "/" + nazev + "/" + nazev + ".exe";
+}
+
+std::vector<std::string> prikaz(const std::string &program) {
+    if (pod_wine())
+        return {WINE, program};
+    return {program};
+}
+
 static void zapis(const std::string &cesta, const std::string &obsah) {
     std::ofstream f(cesta, std::ios::binary);
     f << obsah;
@@ -125,7 +141,10 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
     zapis(vys, "");
 
     std::vector<std::string> slova = obal;
-    slova.push_back(program);
+    if (obal.empty())
+        slova = prikaz(program);
+    else
+        slova.push_back(program);
     int i = otevri_proud(spojeni.vstup, vst, O_RDONLY);
     int o = otevri_proud(spojeni.vystup, vys, O_WRONLY | O_CREAT | O_TRUNC);
     int e = ::open(chy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -19,6 +19,14 @@ struct slozka_behu {
     std::string prac;    // the program's current folder
 };
 
+// The program a suite runs: the one built here (`sestaveny`) or, when the
+// environment names a Windows build tree in PRVKY_WINDOWS, its `nazev`.exe,
+// which spust and spust_v then run under Wine.
+std::string program(const std::string &nazev, const char *sestaveny);
+bool pod_wine();
+// The command line that starts `program`: under Wine, through it.
+std::vector<std::string> prikaz(const std::string &program);
+
 struct vysledek {
     std::string vystup;  // standard output, byte for byte
     std::string chyby;   // standard error
