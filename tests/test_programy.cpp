@@ -298,6 +298,64 @@ TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
 #endif
 }
 
+// Each system call the console makes, made to fail by strace: an
+// interrupted or unready call is retried (the run is as without it), any
+// other failure ends the run with status 2 and its cause.
+TEST(Programy, EverySystemCallResultIsHandled) {
+    JEN_POSIX("the failures are injected with strace");
+#ifndef STRACE
+    GTEST_SKIP() << "strace is not available to this build";
+#else
+    enum kde { vstup, vystup, klice };
+    enum { nic, zapis, cteni };
+    struct {
+        const char *jak;
+        kde na;             // whose calls fail: standard input, output, key file
+        const char *volani; // the calls strace follows there
+        std::vector<std::string> vstrikni;
+        int selhani;
+        const char *pricina;
+    } tab[] = {
+        {"reads interrupted", vstup, "read", {"read:error=EINTR:when=1..3"}, nic, ""},
+        {"a read not ready", vstup, "read", {"read:error=EAGAIN:when=1..2"}, nic, ""},
+        {"a read fails", vstup, "read", {"read:error=EIO:when=1"}, cteni, "Input/output error"},
+        {"writes interrupted", vystup, "write", {"write:error=EINTR:when=1..3"}, nic, ""},
+        {"a write not ready", vystup, "write", {"write:error=EAGAIN:when=1..2"}, nic, ""},
+        {"a write fails", vystup, "write", {"write:error=EIO:when=2"}, zapis, "Input/output error"},
+        {"waiting fails", vystup, "write,poll",
+         {"write:error=EAGAIN:when=1", "poll:error=ENOMEM"}, zapis, "Cannot allocate memory"},
+        {"opening the key file interrupted", klice, "openat", {"openat:error=EINTR:when=1"}, nic, ""},
+    };
+    const std::string odpovedi = "3\n7\n-1\n";
+    for (const testovany &p : PROGRAMY) {
+        vysledek normalne = spust(p.cesta, {PRIKLAD}, odpovedi);
+        ASSERT_EQ(normalne.status, 0);
+        for (auto &t : tab) {
+            SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
+            slozka_behu s;
+            const std::string cesta[] = {s.koren + "/stdin", s.koren + "/stdout",
+                                         s.prac + "/" + soubor_klicu};
+            std::vector<std::string> strace{"env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f",
+                                            "-qq", "-o", "/dev/null", "-P", cesta[t.na],
+                                            "-e", std::string("trace=") + t.volani};
+            for (const std::string &v : t.vstrikni)
+                strace.insert(strace.end(), {"-e", "inject=" + v});
+            vysledek v = spust_v(s, p.cesta, {PRIKLAD}, odpovedi, strace);
+            if (t.selhani == nic) {
+                EXPECT_EQ(v.status, 0);
+                EXPECT_EQ(v.vystup, normalne.vystup);
+                EXPECT_EQ(v.chyby, "");
+            } else {
+                EXPECT_EQ(v.status, 2);
+                EXPECT_EQ(v.chyby, t.selhani == zapis ? chyba_zapisu(p.nazev, t.pricina)
+                                                      : chyba_cteni(p.nazev, t.pricina));
+            }
+            over_slozku(s, PRIKLAD);
+        }
+    }
+#endif
+}
+
 // On a terminal the screen is cleared first, and each prompt is on the
 // screen before anything is typed.
 TEST(Programy, InATerminal) {
