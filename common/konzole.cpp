@@ -33,54 +33,117 @@ bool vystup::vyprazdni() {
 }
 
 vstup::vstup(tkanal k, bool textovy, vystup *pred_ctenim)
-    : k(k), textovy(textovy), pred_ctenim(pred_ctenim) {}
+    : k(k), textovy(textovy), pred_ctenim(pred_ctenim),
+      kod_dat(textovy ? kodovani::nezjisteno : kodovani::bajty) {}
 
 vstup::vstup(const char *data, std::size_t velikost, bool textovy)
-    : z_pameti(true), pamet(data), zbyva_pameti(velikost), textovy(textovy) {}
+    : z_pameti(true), pamet(data), zbyva_pameti(velikost), textovy(textovy),
+      kod_dat(textovy ? kodovani::nezjisteno : kodovani::bajty) {}
+
+std::size_t vstup::nacti(char *kam, std::size_t n) {
+    if (z_pameti) {
+        std::size_t m = zbyva_pameti < n ? zbyva_pameti : n;
+        if (m > 0)
+            std::memcpy(kam, pamet, m);
+        pamet += m;
+        zbyva_pameti -= m;
+        return m;
+    }
+    // (A reply to a prompt nobody saw is not waited for.)
+    if (pred_ctenim && !pred_ctenim->vyprazdni())
+        return 0;
+    long z = precti(k, kam, n, kod);
+    if (z < 0) {
+        selhalo = true;
+        return 0;
+    }
+    return static_cast<std::size_t>(z);
+}
 
 bool vstup::dopln() {
-    if (konec)
-        return false;
-    if (zacatek > 0) {
-        std::memmove(buf, buf + zacatek, delka);
-        zacatek = 0;
-    }
-    char *cil = buf + delka;
-    std::size_t mista = sizeof buf - delka;
-    std::size_t n = 0;
-    if (z_pameti) {
-        n = zbyva_pameti < mista ? zbyva_pameti : mista;
+    while (!konec) {
+        if (zacatek > 0) {
+            std::memmove(buf, buf + zacatek, delka);
+            zacatek = 0;
+        }
+        // The held bytes go first, then what the read brings: one stream.
+        char *cil = buf + delka;
+        std::memcpy(cil, drzene, drzeno);
+        std::size_t n = nacti(cil + drzeno, sizeof buf - delka - drzeno);
+        bool posledni = n == 0;
+        if (posledni)
+            konec = true;
+        if (selhalo)
+            return false;
+        n += drzeno;
+        drzeno = 0;
+        n = dekoduj(cil, n, posledni);
+        delka += n;
         if (n > 0)
-            std::memcpy(cil, pamet, n);
-        pamet += n;
-        zbyva_pameti -= n;
-    } else if (!pred_ctenim || pred_ctenim->vyprazdni()) {
-        // (A reply to a prompt nobody saw is not waited for.)
-        long z = precti(k, cil, mista, kod);
-        if (z < 0)
-            selhalo = true;
-        else
-            n = static_cast<std::size_t>(z);
+            return true;
+        // Everything was held back or dropped: read on.
     }
-    if (n == 0) {
+    return false;
+}
+
+bool vstup::pridej_znak(char *s, std::size_t &w, unsigned c) {
+    if (c == 0x1a) {
         konec = true;
         return false;
     }
-    if (textovy) {
-        // Text mode: drop carriage returns, and stop for good at 0x1A.
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < n; ++r) {
-            if (cil[r] == '\x1a') {
-                konec = true;
-                break;
-            }
-            if (cil[r] != '\r')
-                cil[w++] = cil[r];
-        }
-        n = w;
-    }
-    delka += n;
+    if (c != '\r')
+        s[w++] = static_cast<char>(c);
     return true;
+}
+
+std::size_t vstup::dekoduj(char *s, std::size_t n, bool posledni) {
+    if (!textovy)
+        return n;
+    auto b = [s](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])); };
+    std::size_t r = 0;
+    if (kod_dat == kodovani::nezjisteno) {
+        if (n >= 2 && b(0) == 0xFF && b(1) == 0xFE) {
+            kod_dat = kodovani::utf16le;
+            r = 2;
+        } else if (n >= 2 && b(0) == 0xFE && b(1) == 0xFF) {
+            kod_dat = kodovani::utf16be;
+            r = 2;
+        } else if (n >= 3 && b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) {
+            kod_dat = kodovani::bajty;
+            r = 3;
+        } else if (!posledni && (n == 1 ? b(0) == 0xEF || b(0) == 0xFF || b(0) == 0xFE
+                                        : n == 2 && b(0) == 0xEF && b(1) == 0xBB)) {
+            // The start of a mark, perhaps: wait for the bytes that tell.
+            std::memcpy(drzene, s, n);
+            drzeno = n;
+            return 0;
+        } else {
+            kod_dat = kodovani::bajty;
+        }
+    }
+    // Decoding never writes ahead of what it reads (w <= r), so it works in
+    // place.
+    std::size_t w = 0;
+    if (kod_dat == kodovani::bajty) {
+        for (; r < n; ++r)
+            if (!pridej_znak(s, w, b(r)))
+                break;
+        return w;
+    }
+    bool le = kod_dat == kodovani::utf16le;
+    for (; r + 1 < n; r += 2) {
+        unsigned c = le ? b(r) | b(r + 1) << 8 : b(r) << 8 | b(r + 1);
+        if (!pridej_znak(s, w, c < 0x80 ? c : cizi_znak))
+            return w;
+    }
+    if (r < n) {
+        // Half a character: the rest comes with the next read, or never.
+        if (posledni)
+            pridej_znak(s, w, cizi_znak);
+        else
+            drzene[drzeno++] = s[r];
+    }
+    return w;
 }
 
 static bool bily(int c) {

@@ -105,7 +105,10 @@ public:
     // Reads a channel. Before any read that may block, `pred_ctenim` (if
     // given) is flushed, so a prompt is out before we wait for a reply; when
     // that output has failed, nothing more is read. `textovy` applies the
-    // text-file rules: carriage returns are dropped and 0x1A ends the data.
+    // text-file rules: a byte-order mark at the start is no part of the data
+    // (after FF FE or FE FF the data is UTF-16, little- or big-endian, and
+    // each character reads as its ASCII byte, or as `cizi_znak` outside
+    // ASCII), carriage returns are dropped and 0x1A ends the data.
     vstup(tkanal k, bool textovy, vystup *pred_ctenim = nullptr);
     // Reads a block of memory, which must outlive the reader.
     vstup(const char *data, std::size_t velikost, bool textovy);
@@ -114,6 +117,9 @@ public:
 
     // The largest look-ahead `znak` can give.
     static constexpr std::size_t max_pohled = 4096;
+    // What a UTF-16 character outside ASCII reads as: no digit, sign or
+    // white space, so it is no number.
+    static constexpr unsigned char cizi_znak = 0x80;
 
     // The byte `o` places ahead, or -1 past the end of the data.
     int znak(std::size_t o = 0) {
@@ -138,7 +144,12 @@ public:
     int chyba_kod() const { return kod; }
 
 private:
+    enum class kodovani : unsigned char { nezjisteno, bajty, utf16le, utf16be };
+
     bool dopln();
+    std::size_t nacti(char *kam, std::size_t n);
+    std::size_t dekoduj(char *s, std::size_t n, bool posledni);
+    bool pridej_znak(char *s, std::size_t &w, unsigned c);
 
     tkanal k = zadny_kanal;
     bool z_pameti = false;
@@ -152,7 +163,15 @@ private:
     std::size_t zacatek = 0;
     std::size_t delka = 0;
     std::uint64_t spotrebovano = 0;
-    char buf[max_pohled];
+    // Bytes read but not yet decoded: the start of what may be a byte-order
+    // mark, or the first half of a UTF-16 character. A reader that gets a
+    // few bytes at a time must not lose or split them.
+    kodovani kod_dat = kodovani::bajty;
+    std::size_t drzeno = 0;
+    char drzene[3] = {};
+    // Room for the held bytes beyond the look-ahead, so a refill always
+    // reads at least one new byte.
+    char buf[max_pohled + sizeof drzene + 1];
 };
 
 // "%d" on `v`: skips white space, then takes an optional sign and the digits

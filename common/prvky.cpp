@@ -25,6 +25,12 @@ void neotevren(vystup &o, const char *soubor) {
     o.text("\n");
 }
 
+void opakovany(vystup &o, int h) {
+    o.text("Jiz existujici hodnota klice u prvku s hodnotou: ");
+    o.cislo(h);
+    o.text("\n");
+}
+
 } // namespace
 
 int cti(const char *soubor, polozky *p) {
@@ -36,12 +42,11 @@ int cti(const char *soubor, polozky *p) {
         neotevren(o, soubor);
         return 0;
     }
+    // Text mode also skips an editor's byte-order mark, and reads UTF-16
+    // after its mark.
     vstup v(f.k, true);
-    // An editor's UTF-8 byte-order mark is no part of the data.
-    if (v.znak(0) == 0xEF && v.znak(1) == 0xBB && v.znak(2) == 0xBF)
-        v.posun(3);
     // A token that is no number leaves h as it was, so it repeats the key
-    // before it; before any number h is 0.
+    // before it.
     thodnota h = 0;
     int i = 0;
     for (;;) {
@@ -54,14 +59,19 @@ int cti(const char *soubor, polozky *p) {
         }
         if (r < 0)
             break;
+        // No number first: nothing to repeat yet, and a lone sign must not
+        // smuggle in a 0 the file does not hold. It reads as a repeated 0,
+        // as any such token would after a second scan.
+        if (r == 0 && i == 0) {
+            opakovany(o, 0);
+            return 0;
+        }
         if (i >= pocet_klicu) {
             o.text("V souboru je vice prvku nez je rozsah pole\n");
             return 0;
         }
         if (!p->setHodnota(i, h)) {
-            o.text("Jiz existujici hodnota klice u prvku s hodnotou: ");
-            o.cislo(h);
-            o.text("\n");
+            opakovany(o, h);
             return 0;
         }
         ++i;
@@ -90,9 +100,11 @@ int pocetp() {
         o.text("\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):");
         thodnota prv;
         int r = skenuj_cislo(v, prv);
-        if (r > 0)
+        // A number whose end a failed read hid may be cut short: not
+        // answered, the run ends as on the failed read.
+        if (r > 0 && !v.chyba())
             return prv;
-        if (r < 0) {
+        if (r != 0) {
             o.text("\n");
             return -1;
         }

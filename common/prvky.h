@@ -96,8 +96,9 @@ void pis(const polozky *p);
 
 // Asks for k and returns the number typed. A reply that is not a number is
 // dropped with the rest of its line and the question asked again; at the end
-// of the input a line end is printed and -1 returned, as if -1 was typed.
-// Once the console has failed, returns -1 without asking.
+// of the input, or when a read fails (even one right after a number), a line
+// end is printed and -1 returned, as if -1 was typed. Once the console has
+// failed, returns -1 without asking.
 int pocetp();
 
 #endif

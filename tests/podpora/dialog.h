@@ -26,6 +26,17 @@ inline std::string hledam(int k, const std::string &odpoved) {
 }
 inline std::string hledam(int k, int klic) { return hledam(k, std::to_string(klic) + "\n"); }
 
+// `text` as a UTF-16 file with its byte-order mark; each char16_t is one
+// character.
+inline std::string utf16(const std::u16string &text, bool big_endian = false) {
+    std::string r;
+    for (char16_t c : std::u16string(u"\uFEFF") + text) {
+        char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+        r += big_endian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return r;
+}
+
 // How a run on the example keys opens.
 inline const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
 
