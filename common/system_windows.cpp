@@ -29,7 +29,10 @@ bool konzole_skoncila = false;
 HANDLE obnovit = INVALID_HANDLE_VALUE;
 DWORD puvodni_rezim = 0;
 
-void obnov_rezim() { SetConsoleMode(obnovit, puvodni_rezim); }
+void obnov_rezim() {
+    if (obnovit != INVALID_HANDLE_VALUE)
+        SetConsoleMode(obnovit, puvodni_rezim);
+}
 
 } // namespace
 
@@ -101,14 +104,17 @@ bool je_terminal(tkanal k) { return konzole(h_z(k)); }
 bool smaz_terminal(tkanal k) {
     HANDLE h = h_z(k);
     DWORD rezim;
-    if (GetConsoleMode(h, &rezim) &&
-        SetConsoleMode(h, rezim | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
-        if (!(rezim & ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
-            obnovit = h;
-            puvodni_rezim = rezim;
-            std::atexit(obnov_rezim);
-        }
-        return false; // the console takes the escape sequence now
+    bool umi = GetConsoleMode(h, &rezim) != 0;
+    if (umi && (rezim & ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+        return false; // the console takes the escape sequence already
+    // The console is switched to escape sequences only if its mode can be
+    // put back at exit; otherwise it is cleared through the API below.
+    if (umi && std::atexit(obnov_rezim) == 0) {
+        obnovit = h;
+        puvodni_rezim = rezim;
+        if (SetConsoleMode(h, rezim | ENABLE_VIRTUAL_TERMINAL_PROCESSING))
+            return false; // the console takes the escape sequence now
+        obnovit = INVALID_HANDLE_VALUE;
     }
     // A console without escape sequences: blank every cell, cursor home.
     CONSOLE_SCREEN_BUFFER_INFO info;

@@ -1,10 +1,12 @@
 // The number scanner on arbitrary bytes: every number it yields is the low
 // 16 bits of exactly the numeral it consumed, a failed scan consumes nothing
 // but white space and a lone sign, and the end is reported only at the end.
-// The first byte chooses text mode; the rest is the data.
+// The first byte chooses text mode; the rest is the data. In text mode a
+// byte-order mark chooses how the data is decoded.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "konzole.h"
 #include "pozadavky.h"
@@ -21,14 +23,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *d = reinterpret_cast<const char *>(data + 1);
     std::size_t n = size - 1;
 
+    // The characters of the data: in text mode a leading byte-order mark
+    // goes, and after a UTF-16 one each pair of bytes is one character
+    // (outside ASCII, and a lone last byte, as 0x80).
+    std::vector<unsigned> znaky;
+    auto bajt = [d](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(d[i])); };
+    int utf16 = 0; // 1 little-endian, 2 big-endian
+    std::size_t od = 0;
+    if (textovy && n >= 2 && bajt(0) == 0xFF && bajt(1) == 0xFE)
+        utf16 = 1, od = 2;
+    else if (textovy && n >= 2 && bajt(0) == 0xFE && bajt(1) == 0xFF)
+        utf16 = 2, od = 2;
+    else if (textovy && n >= 3 && bajt(0) == 0xEF && bajt(1) == 0xBB && bajt(2) == 0xBF)
+        od = 3;
+    if (utf16) {
+        for (std::size_t i = od; i < n; i += 2) {
+            unsigned c = i + 1 == n     ? 0x80
+                         : utf16 == 1 ? bajt(i) + 256 * bajt(i + 1)
+                                      : 256 * bajt(i) + bajt(i + 1);
+            znaky.push_back(c < 0x80 ? c : 0x80);
+        }
+    } else {
+        for (std::size_t i = od; i < n; ++i)
+            znaky.push_back(bajt(i));
+    }
     // What the scanner should see: text mode drops CR and stops at 0x1A.
     std::string pohled;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (textovy && d[i] == '\x1a')
+    for (unsigned c : znaky) {
+        if (textovy && c == 0x1a)
             break;
-        if (textovy && d[i] == '\r')
+        if (textovy && c == '\r')
             continue;
-        pohled += d[i];
+        pohled += static_cast<char>(c);
     }
 
     vstup v(d, n, textovy);

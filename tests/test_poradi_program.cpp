@@ -31,6 +31,9 @@ TEST(PoradiProgram, Dialogue) {
         {"a reply that is no number, then end of input", PRIKLAD_SOUBOR, "x\n2",
          ZACATEK + VYZVA + hledam(2, 9) + VYZVA + "\n", 0},
         {"65535 ends like -1", PRIKLAD_SOUBOR, "65535\n", ZACATEK + VYZVA, 0},
+        // standard input is raw: a CR is white space, 0x1A no number
+        {"replies read raw", PRIKLAD_SOUBOR, "1\r0\n\x1a\n3\n-1\n",
+         ZACATEK + hledam(1, 10) + hledam(0, NEEXISTUJE) + VYZVA + hledam(3, 8) + VYZVA, 0},
         {"a refused key file", klicovy_soubor("1 2 3 2"), "1\n", opakovany(2), 1},
         {"no key file", {}, "1\n", NEOTEVREN, 1},
     });

@@ -1,14 +1,18 @@
 // What holds for both programs alike: console failures are reported, never
 // lost; the folder is left as it was found; runs are clean under valgrind.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <fcntl.h>
 #include <poll.h>
 #include <thread>
@@ -80,14 +84,14 @@ TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
         {"too many", "5 3 8 1 9 2 7 4 6 10 11", "1\n", {}, 1, nic, ""},
         {"a repeated key", "5 3 5", "1\n", {}, 1, nic, ""},
         {"no key file", std::nullopt, "1\n", {}, 1, nic, ""},
-        {"standard output full", PRIKLAD, "3\n-1\n", {{}, PLNY}, 2, zapis,
+        {"standard output full", PRIKLAD, "3\n-1\n", pripojeni::s_vystupem(PLNY), 2, zapis,
          "No space left on device"},
-        {"a refusal that cannot be shown", "1 2 2", "", {{}, PLNY}, 2, zapis,
+        {"a refusal that cannot be shown", "1 2 2", "", pripojeni::s_vystupem(PLNY), 2, zapis,
          "No space left on device"},
-        {"standard output closed", PRIKLAD, "3\n-1\n", {{}, ZAVRENY}, 2, zapis,
+        {"standard output closed", PRIKLAD, "3\n-1\n", pripojeni::s_vystupem(ZAVRENY), 2, zapis,
          "Bad file descriptor"},
-        {"standard input a folder", PRIKLAD, "", {SLOZKA, {}}, 2, cteni, "Is a directory"},
-        {"standard input closed", PRIKLAD, "", {ZAVRENY, {}}, 2, cteni, "Bad file descriptor"},
+        {"standard input a folder", PRIKLAD, "", pripojeni::se_vstupem(SLOZKA), 2, cteni, "Is a directory"},
+        {"standard input closed", PRIKLAD, "", pripojeni::se_vstupem(ZAVRENY), 2, cteni, "Bad file descriptor"},
     };
     for (const testovany &p : PROGRAMY) {
         for (auto &t : tab) {
@@ -270,12 +274,52 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
     }
 }
 
+#ifdef STRACE
+// strace with `vstrikni` injected into the calls `volani` that touch
+// `cesta`, logging each call to `zaznam`. (LeakSanitizer cannot work under
+// a tracer.) Calls marked '?' may be missing on an architecture: arm64 has
+// ppoll and openat, not poll and open.
+std::vector<std::string> strace(const std::string &zaznam, const std::string &cesta,
+                                const std::string &volani, const std::vector<std::string> &vstrikni) {
+    std::vector<std::string> r{"env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f", "--quiet=all", "-o", zaznam,
+                               "-P", cesta, "-e", "trace=" + volani};
+    for (const std::string &v : vstrikni)
+        r.insert(r.end(), {"-e", "inject=" + v});
+    return r;
+}
+
+// An injection that never happened tests nothing: each one must show in
+// the log as a call of its set marked (INJECTED).
+void over_vstriknuti(const std::string &zaznam, const std::vector<std::string> &vstrikni) {
+    std::string log = precti_soubor(zaznam);
+    for (const std::string &v : vstrikni) {
+        std::string sada = v.substr(0, v.find(':'));
+        bool bylo = false;
+        std::size_t a = 0;
+        while (!bylo && a <= sada.size()) {
+            std::size_t b = std::min(sada.find(',', a), sada.size());
+            std::string jmeno = sada.substr(a, b - a);
+            if (!jmeno.empty() && jmeno[0] == '?')
+                jmeno.erase(0, 1);
+            std::istringstream radky(log);
+            for (std::string r; !bylo && std::getline(radky, r);) {
+                std::size_t z = r.find_first_not_of("0123456789 ");
+                bylo = z != std::string::npos && r.compare(z, jmeno.size() + 1, jmeno + "(") == 0 &&
+                       r.find("(INJECTED)") != std::string::npos;
+            }
+            a = b + 1;
+        }
+        EXPECT_TRUE(bylo) << "strace never injected " << v << "; its log:\n" << log;
+    }
+}
+#endif
+
 // A read of the key file that fails half-way refuses the file, however good
 // the part before it was.
 TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
     JEN_POSIX("the read error is injected with strace");
 #ifndef STRACE
-    GTEST_SKIP() << "strace is not available to this build";
+    GTEST_SKIP() << "strace is off in this build (PRVKY_STRACE, or programs for another machine)";
 #else
     // Ten good keys, then more than one read's worth of spaces, then an
     // eleventh number in the part the failed read would have brought.
@@ -285,11 +329,10 @@ TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
         EXPECT_EQ(spust(p.cesta, {klice}, "-1\n").vystup, VICE) << "without the failure";
         slozka_behu s;
         // Only reads of the key file count, and the second of them fails.
-        // (LeakSanitizer cannot work under a tracer.)
-        const std::vector<std::string> eio{"env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f", "-qq", "-o", "/dev/null",
-                                           "-P", s.prac + "/" + soubor_klicu, "-e", "trace=read",
-                                           "-e", "inject=read:error=EIO:when=2"};
-        vysledek v = spust_v(s, p.cesta, {klice}, "-1\n", eio);
+        const std::vector<std::string> eio{"read:error=EIO:when=2"};
+        const std::string zaznam = s.koren + "/strace";
+        vysledek v = spust_v(s, p.cesta, {klice}, "-1\n", strace(zaznam, soubor_klicu, "read", eio));
+        over_vstriknuti(zaznam, eio);
         EXPECT_EQ(v.vystup, NEOTEVREN);
         EXPECT_EQ(v.status, 1);
         EXPECT_EQ(v.chyby, "");
@@ -300,14 +343,19 @@ TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
 
 // Each system call the console makes, made to fail by strace: an
 // interrupted or unready call is retried (the run is as without it), any
-// other failure ends the run with status 2 and its cause.
+// other failure ends the run with status 2 and its cause, and standard
+// output holds exactly what was out before it.
 TEST(Programy, EverySystemCallResultIsHandled) {
     JEN_POSIX("the failures are injected with strace");
 #ifndef STRACE
-    GTEST_SKIP() << "strace is not available to this build";
+    GTEST_SKIP() << "strace is off in this build (PRVKY_STRACE, or programs for another machine)";
 #else
     enum kde { vstup, vystup, klice };
-    enum { nic, zapis, cteni };
+    enum { nic, zapis, cteni, odmitnut };
+    const std::string odpovedi = "3\n7\n-1\n";
+    // Output to a file is flushed before each read: the first write is the
+    // opening and the prompt, the second everything after.
+    const std::string PRVNI = ZACATEK + VYZVA;
     struct {
         const char *jak;
         kde na;             // whose calls fail: standard input, output, key file
@@ -315,38 +363,57 @@ TEST(Programy, EverySystemCallResultIsHandled) {
         std::vector<std::string> vstrikni;
         int selhani;
         const char *pricina;
+        std::string vystup; // standard output after a failure
+        std::optional<std::string> jine_odpovedi;
     } tab[] = {
-        {"reads interrupted", vstup, "read", {"read:error=EINTR:when=1..3"}, nic, ""},
-        {"a read not ready", vstup, "read", {"read:error=EAGAIN:when=1..2"}, nic, ""},
-        {"a read fails", vstup, "read", {"read:error=EIO:when=1"}, cteni, "Input/output error"},
-        {"writes interrupted", vystup, "write", {"write:error=EINTR:when=1..3"}, nic, ""},
-        {"a write not ready", vystup, "write", {"write:error=EAGAIN:when=1..2"}, nic, ""},
-        {"a write fails", vystup, "write", {"write:error=EIO:when=2"}, zapis, "Input/output error"},
-        {"waiting fails", vystup, "write,poll",
-         {"write:error=EAGAIN:when=1", "poll:error=ENOMEM"}, zapis, "Cannot allocate memory"},
-        {"opening the key file interrupted", klice, "openat", {"openat:error=EINTR:when=1"}, nic, ""},
+        {"reads interrupted", vstup, "read", {"read:error=EINTR:when=1..3"}, nic, "", "", {}},
+        {"a read not ready", vstup, "read", {"read:error=EAGAIN:when=1..2"}, nic, "", "", {}},
+        {"a read fails", vstup, "read", {"read:error=EIO:when=1"}, cteni, "Input/output error",
+         PRVNI + "\n", {}},
+        {"a read refused is not retried", vstup, "read", {"read:error=EPERM:when=1"}, cteni,
+         "Operation not permitted", PRVNI + "\n", {}},
+        {"waiting for a reply fails", vstup, "read,?poll,ppoll",
+         {"read:error=EAGAIN:when=1", "?poll,ppoll:error=ENOMEM"}, cteni, "Cannot allocate memory",
+         PRVNI + "\n", {}},
+        // the read that would show whether more digits follow fails
+        {"a reply cut short by a failed read", vstup, "read", {"read:error=EIO:when=2"}, cteni,
+         "Input/output error", PRVNI + "\n", "3"},
+        {"writes interrupted", vystup, "write", {"write:error=EINTR:when=1..3"}, nic, "", "", {}},
+        {"a write not ready", vystup, "write", {"write:error=EAGAIN:when=1..2"}, nic, "", "", {}},
+        {"a write fails", vystup, "write", {"write:error=EIO:when=2"}, zapis, "Input/output error", PRVNI, {}},
+        {"a write writes nothing", vystup, "write", {"write:retval=0:when=2"}, zapis,
+         "No space left on device", PRVNI, {}},
+        {"waiting to write fails", vystup, "write,?poll,ppoll",
+         {"write:error=EAGAIN:when=1", "?poll,ppoll:error=ENOMEM"}, zapis, "Cannot allocate memory", "", {}},
+        {"opening the key file interrupted", klice, "?open,openat", {"?open,openat:error=EINTR:when=1"},
+         nic, "", "", {}},
+        {"opening the key file refused", klice, "?open,openat", {"?open,openat:error=EACCES:when=1"},
+         odmitnut, "", NEOTEVREN, {}},
     };
-    const std::string odpovedi = "3\n7\n-1\n";
     for (const testovany &p : PROGRAMY) {
         vysledek normalne = spust(p.cesta, {PRIKLAD}, odpovedi);
         ASSERT_EQ(normalne.status, 0);
         for (auto &t : tab) {
             SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
             slozka_behu s;
-            const std::string cesta[] = {s.koren + "/stdin", s.koren + "/stdout",
-                                         s.prac + "/" + soubor_klicu};
-            std::vector<std::string> strace{"env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f",
-                                            "-qq", "-o", "/dev/null", "-P", cesta[t.na],
-                                            "-e", std::string("trace=") + t.volani};
-            for (const std::string &v : t.vstrikni)
-                strace.insert(strace.end(), {"-e", "inject=" + v});
-            vysledek v = spust_v(s, p.cesta, {PRIKLAD}, odpovedi, strace);
+            // (strace runs in the program's folder, where the key file is
+            // opened by its relative name.)
+            const std::string cesta[] = {s.koren + "/stdin", s.koren + "/stdout", soubor_klicu};
+            const std::string zaznam = s.koren + "/strace";
+            vysledek v = spust_v(s, p.cesta, {PRIKLAD}, t.jine_odpovedi.value_or(odpovedi),
+                                 strace(zaznam, cesta[t.na], t.volani, t.vstrikni));
+            over_vstriknuti(zaznam, t.vstrikni);
             if (t.selhani == nic) {
                 EXPECT_EQ(v.status, 0);
                 EXPECT_EQ(v.vystup, normalne.vystup);
                 EXPECT_EQ(v.chyby, "");
+            } else if (t.selhani == odmitnut) {
+                EXPECT_EQ(v.status, 1);
+                EXPECT_EQ(v.vystup, t.vystup);
+                EXPECT_EQ(v.chyby, "");
             } else {
                 EXPECT_EQ(v.status, 2);
+                EXPECT_EQ(v.vystup, t.vystup);
                 EXPECT_EQ(v.chyby, t.selhani == zapis ? chyba_zapisu(p.nazev, t.pricina)
                                                       : chyba_cteni(p.nazev, t.pricina));
             }
@@ -354,6 +421,177 @@ TEST(Programy, EverySystemCallResultIsHandled) {
         }
     }
 #endif
+}
+
+// With no memory for the keys the program says so and ends with status 3.
+TEST(Programy, NoMemoryForTheKeys) {
+    JEN_POSIX("a preloaded library takes the memory");
+#ifdef SANITIZER
+    GTEST_SKIP() << "the sanitizer's allocator answers calloc before a preloaded one";
+#else
+    if (pod_emulatorem())
+        GTEST_SKIP() << "a preloaded library would reach the emulator, not the program";
+    for (const testovany &p : PROGRAMY) {
+        SCOPED_TRACE(p.nazev);
+        vysledek v = spust(p.cesta, {PRIKLAD}, "3\n-1\n", {"env", "LD_PRELOAD=" BEZ_PAMETI});
+        EXPECT_EQ(v.vystup, "Nedostatek pameti\n");
+        EXPECT_EQ(v.status, 3);
+        EXPECT_EQ(v.chyby, "");
+    }
+#endif
+}
+
+// The descriptors a process holds, by number, from /proc.
+std::vector<int> deskriptory(pid_t pid) {
+    std::vector<int> r;
+    for (const std::string &f : soubory_ve("/proc/" + std::to_string(pid) + "/fd"))
+        r.push_back(std::stoi(f));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Which descriptor of `pid` has `cesta` open, or -1.
+int deskriptor_souboru(pid_t pid, const std::string &cesta) {
+    std::string fd = "/proc/" + std::to_string(pid) + "/fd/";
+    for (int d : deskriptory(pid)) {
+        std::error_code e;
+        if (std::filesystem::read_symlink(fd + std::to_string(d), e) == cesta)
+            return d;
+    }
+    return -1;
+}
+
+// Once loaded, the key file is closed: waiting for a reply, the program
+// holds standard input, output and error, nothing else.
+TEST(Programy, TheKeyFileIsClosedOnceLoaded) {
+    JEN_POSIX("the descriptors are read from /proc");
+    if (pod_emulatorem())
+        GTEST_SKIP() << "the emulator holds descriptors of its own";
+    for (const testovany &p : PROGRAMY) {
+        SCOPED_TRACE(p.nazev);
+        slozka_behu s;
+        priprav_klice(s, {PRIKLAD});
+        roura odpovedi, vystup;
+        int chyby = otevri("/dev/null", O_WRONLY);
+        pid_t pid = spust_proces(prikaz(p.cesta), s.prac, odpovedi.cteni, vystup.zapis, chyby);
+        odpovedi.zavri_cteni();
+        vystup.zavri_zapis();
+        ::close(chyby);
+        // The prompt is out: the program now waits for the reply.
+        std::string prepis;
+        char buf[4096];
+        while (prepis.find(VYZVA) == std::string::npos) {
+            ssize_t n = ::read(vystup.cteni, buf, sizeof buf);
+            ASSERT_GT(n, 0) << prepis;
+            prepis.append(buf, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(deskriptory(pid), (std::vector<int>{0, 1, 2}));
+        ASSERT_EQ(::write(odpovedi.zapis, "-1\n", 3), 3);
+        odpovedi.zavri_zapis();
+        EXPECT_EQ(pockej_na(pid, 10), 0);
+    }
+}
+
+// The key file never stands where the dialogue is read or written, even
+// when the program starts with a standard descriptor closed: it is read
+// through a descriptor above 2, and when it cannot be moved there the file
+// is refused rather than read as standard input.
+TEST(Programy, TheKeyFileNeverStandsAtAStandardDescriptor) {
+    JEN_POSIX("descriptors are a POSIX matter");
+    const proud ZAVRENY{proud::zavreny, ""};
+    pripojeni bez[3];
+    bez[0].vstup = ZAVRENY;
+    bez[1].vystup = ZAVRENY;
+    bez[2].chyby = ZAVRENY;
+    const int status[3] = {2, 2, 0}; // with no standard input or output, the dialogue fails
+    for (const testovany &p : PROGRAMY) {
+        for (int zavreny = 0; zavreny < 3; ++zavreny) {
+            SCOPED_TRACE(std::string(p.nazev) + ": descriptor " + std::to_string(zavreny) + " closed");
+            slozka_behu s;
+            // The file arrives through a FIFO, so it is still open, and can
+            // be looked at, while the program waits for its second half.
+            int kde = -1;
+            pripojeni spojeni = bez[zavreny];
+            spojeni.behem_cteni = [&](pid_t pid) {
+                // (Under an emulator the pid is the emulator's; descriptor
+                // numbers are the program's own all the same.)
+                kde = deskriptor_souboru(pid, s.prac + "/" + soubor_klicu);
+            };
+            vysledek v = spust_v(s, p.cesta, klicovy_soubor::po_kusech({"5 3 8 1 9", " 2 7 4 6 10\n"}), "-1\n",
+                                 {}, spojeni);
+            EXPECT_GT(kde, 2);
+            EXPECT_EQ(v.status, status[zavreny]);
+        }
+        if (pod_emulatorem())
+            continue; // (the emulator needs descriptors of its own)
+        // Three descriptors at most: with one standard descriptor closed,
+        // the file can only be opened there, and not moved above 2.
+        for (int zavreny : {0, 2}) {
+            SCOPED_TRACE(std::string(p.nazev) + ": no descriptor above 2, " + std::to_string(zavreny) +
+                         " closed");
+            slozka_behu s;
+            vysledek v = spust_v(s, p.cesta, {PRIKLAD}, "-1\n", {"prlimit", "--nofile=3", "--"},
+                                 bez[zavreny]);
+            EXPECT_EQ(v.vystup, NEOTEVREN);
+            EXPECT_EQ(v.status, 1);
+            EXPECT_EQ(v.chyby, "");
+        }
+    }
+}
+
+// A key file that arrives a few bytes at a time, as from a FIFO whose
+// writer pauses, loads exactly as the whole file.
+TEST(Programy, AKeyFileInPiecesLoadsAsTheWhole) {
+    JEN_POSIX("the key file is a FIFO");
+    auto po_bajtu = [](const std::string &s) {
+        std::vector<std::string> r;
+        for (char c : s)
+            r.push_back(std::string(1, c));
+        return r;
+    };
+    const std::string UTF16 = utf16(u"5 3 8 1 9 2 7 4 6 10\r\n");
+    const struct {
+        const char *jak;
+        std::vector<std::string> kusy;
+        std::string vystup;
+        int status;
+    } tab[] = {
+        {"a byte a write", po_bajtu(PRIKLAD), ZACATEK + VYZVA, 0},
+        {"a pause inside a numeral", {"5 3 8 1 9 2 7 4 6 1", "0\n"}, ZACATEK + VYZVA, 0},
+        {"a pause after each byte of the mark", {"\xEF", "\xBB", "\xBF" + PRIKLAD}, ZACATEK + VYZVA, 0},
+        {"a pause after the mark", {"\xEF\xBB\xBF", PRIKLAD}, ZACATEK + VYZVA, 0},
+        {"the start of a mark, then no more", {"\xEF", "\xBB"}, opakovany(0), 1},
+        {"UTF-16 a byte a write", po_bajtu(UTF16), ZACATEK + VYZVA, 0},
+        {"UTF-16 split inside characters", {UTF16.substr(0, 1), UTF16.substr(1, 4), UTF16.substr(5)},
+         ZACATEK + VYZVA, 0},
+        {"a lone sign, then the rest", {"-", " 3 8 1 9 2 7 4 6 10"}, opakovany(0), 1},
+        {"a repeat in pieces", {"1 2 3", " 2 4"}, opakovany(2), 1},
+    };
+    for (const testovany &p : PROGRAMY) {
+        for (auto &t : tab) {
+            SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
+            vysledek v = spust(p.cesta, klicovy_soubor::po_kusech(t.kusy), "-1\n");
+            EXPECT_EQ(v.vystup, t.vystup);
+            EXPECT_EQ(v.status, t.status);
+            EXPECT_EQ(v.chyby, "");
+        }
+    }
+}
+
+// A run that prints without end is stopped at the cap and fails its test;
+// nothing of it is left behind.
+TEST(Beh, CapsWhatItCaptures) {
+    JEN_POSIX("the cap is a POSIX file-size limit");
+    std::string koren;
+    {
+        slozka_behu s;
+        koren = s.koren;
+        // (The program's name is only what `yes` repeats.)
+        EXPECT_NONFATAL_FAILURE(spust_v(s, "y", {PRIKLAD}, "", {"sh", "-c", "exec yes \"$*\"", "sh"}),
+                                "reached the cap");
+        EXPECT_EQ(soubory_ve(koren), std::vector<std::string>{"prac"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(koren));
 }
 
 // On a terminal the screen is cleared first, and each prompt is on the
@@ -378,12 +616,25 @@ TEST(Programy, InATerminal) {
         EXPECT_EQ(term.obrazovka,
                   SMAZANI + ZACATEK + VYZVA + "3\n" + odpoved + t.po_odpovedi + VYZVA + "-1\n");
     }
+    // Ctrl-D after a number hands it over without a line end; a second
+    // Ctrl-D is the end of input. A terminal's end is not for good, so the
+    // reader must remember it rather than wait for more.
+    for (auto &t : tab) {
+        SCOPED_TRACE(std::string(t.cesta) + ": Ctrl-D");
+        terminal term(t.cesta, PRIKLAD);
+        ASSERT_TRUE(term.cekej_na(VYZVA)) << term.obrazovka;
+        term.napis("3\x04");
+        term.napis("\x04");
+        EXPECT_EQ(term.konec(), 0);
+        EXPECT_EQ(term.obrazovka, SMAZANI + ZACATEK + VYZVA + "3" + odpoved + t.po_odpovedi + VYZVA + "\n");
+    }
 }
 
 TEST(Programy, RunCleanUnderValgrind) {
     JEN_POSIX("valgrind runs the POSIX programs");
 #ifndef VALGRIND
-    GTEST_SKIP() << "valgrind is not available to this build";
+    GTEST_SKIP() << "valgrind is off in this build (PRVKY_VALGRIND, not found, a sanitizer, or "
+                    "programs for another machine)";
 #else
     const std::vector<std::string> valgrind{VALGRIND, "-q", "--error-exitcode=99",
                                             "--leak-check=full",

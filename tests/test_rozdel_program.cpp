@@ -109,6 +109,11 @@ TEST(RozdelProgram, Dialogue) {
          ZACATEK + VYZVA + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA, 0},
         {"junk after an answer, then end of input", PRIKLAD_SOUBOR, "3x",
          ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + VYZVA + "\n", 0},
+        // standard input is raw: a CR is white space, 0x1A no number
+        {"replies read raw", PRIKLAD_SOUBOR, "1\r0\n\x1a\n3\n-1\n",
+         ZACATEK + hledam(1, 10) + "10,6,8,7,9,2,1,4,3,5\n" + hledam(0, NEEXISTUJE) +
+             "10,6,8,7,9,2,1,4,3,5\n" + VYZVA + hledam(3, 8) + "10,9,8,7,6,2,1,4,3,5\n" + VYZVA,
+         0},
         {"negative keys", klicovy_soubor("-5 3 8 -1 9 2 7 4 6 0"), "10\n-1\n",
          uvod("-5,3,8,-1,9,2,7,4,6,0") + hledam(10, -5) + "0,3,8,6,9,2,7,4,-1,-5\n" + VYZVA, 0},
     });

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,10 +48,29 @@ std::string program(const std::string &nazev, const char *sestaveny) {
     return std::string(windows()) + "/" + nazev + "/" + nazev + ".exe";
 }
 
+const std::vector<std::string> &emulator() {
+    static const std::vector<std::string> slova = [] {
+        const char *z = std::getenv("PRVKY_EMULATOR");
+        std::string s = z ? z : EMULATOR;
+        std::vector<std::string> r;
+        for (std::size_t a = 0; a < s.size();) {
+            std::size_t b = s.find('|', a);
+            if (b == std::string::npos)
+                b = s.size();
+            r.push_back(s.substr(a, b - a));
+            a = b + 1;
+        }
+        return r;
+    }();
+    return slova;
+}
+
+bool pod_emulatorem() { return !emulator().empty(); }
+
 std::vector<std::string> prikaz(const std::string &program) {
-    if (pod_wine())
-        return {WINE, program};
-    return {program};
+    std::vector<std::string> r = emulator();
+    r.push_back(program);
+    return r;
 }
 
 static void zapis(const std::string &cesta, const std::string &obsah) {
@@ -68,8 +89,51 @@ void priprav_klice(const slozka_behu &s, const klicovy_soubor &soubor) {
     std::string klice = s.prac + "/" + soubor_klicu;
     if (soubor.slozka)
         fs::create_directory(klice);
-    else if (soubor.obsah)
+    else if (!soubor.kusy.empty()) {
+        if (::mkfifo(klice.c_str(), 0600) != 0)
+            throw std::runtime_error("mkfifo failed");
+    } else if (soubor.obsah)
         zapis(klice, *soubor.obsah);
+}
+
+void podavej(const slozka_behu &s, const klicovy_soubor &soubor,
+             const std::function<void(pid_t)> &behem, pid_t pid) {
+    if (soubor.kusy.empty())
+        return;
+    std::string klice = s.prac + "/" + soubor_klicu;
+    // Opened without blocking, a FIFO refuses a writer (ENXIO) until its
+    // reader is there; so a program that never opens it cannot hang us.
+    auto do_kdy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int fd;
+    while ((fd = ::open(klice.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+        if (errno != ENXIO && errno != EINTR)
+            throw std::runtime_error("cannot open the FIFO");
+        if (std::chrono::steady_clock::now() > do_kdy) {
+            ADD_FAILURE() << "the program never opened its key file";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    int f = ::fcntl(fd, F_GETFL);
+    if (f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) != 0)
+        throw std::runtime_error("fcntl failed");
+    // A reader that goes early must fail its test, not kill the suite.
+    ::signal(SIGPIPE, SIG_IGN);
+    for (std::size_t i = 0; i < soubor.kusy.size(); ++i) {
+        const std::string &k = soubor.kusy[i];
+        if (::write(fd, k.data(), k.size()) != static_cast<ssize_t>(k.size()))
+            break;
+        // Each piece is read on its own: the next waits until this one is
+        // taken, and then a little longer.
+        int zbyva = 0;
+        while (::ioctl(fd, FIONREAD, &zbyva) == 0 && zbyva > 0 &&
+               std::chrono::steady_clock::now() < do_kdy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (i == 0 && behem)
+            behem(pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ::close(fd);
 }
 
 pid_t spust_proces(const std::vector<std::string> &slova, const std::string &prac, int in, int out,
@@ -94,10 +158,19 @@ pid_t spust_proces(const std::vector<std::string> &slova, const std::string &pra
             else if (::dup2(fds[i], i) < 0)
                 ::_exit(126);
         }
+        // Nothing else of ours, nor of whoever started the tests, leaks in.
+        if (::close_range(3, ~0u, 0) != 0)
+            for (int fd = 3; fd < 4096; ++fd)
+                ::close(fd);
         if (::chdir(prac.c_str()) != 0)
             ::_exit(126);
         ::signal(SIGPIPE, bez_sigpipe ? SIG_IGN : SIG_DFL);
         ::alarm(60); // a hang ends as SIGALRM instead of stalling the suite
+        // Output without end ends as SIGXFSZ at the cap, not on a full disk.
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit strop{static_cast<rlim_t>(strop_vystupu), static_cast<rlim_t>(strop_vystupu)};
+        if (::setrlimit(RLIMIT_FSIZE, &strop) != 0)
+            ::_exit(126);
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
@@ -141,21 +214,32 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
     zapis(vys, "");
 
     std::vector<std::string> slova = obal;
-    if (obal.empty())
-        slova = prikaz(program);
-    else
-        slova.push_back(program);
+    for (std::string &w : prikaz(program))
+        slova.push_back(std::move(w));
     int i = otevri_proud(spojeni.vstup, vst, O_RDONLY);
     int o = otevri_proud(spojeni.vystup, vys, O_WRONLY | O_CREAT | O_TRUNC);
-    int e = ::open(chy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int e = otevri_proud(spojeni.chyby, chy, O_WRONLY | O_CREAT | O_TRUNC);
     pid_t pid = spust_proces(slova, s.prac, i, o, e, spojeni.bez_sigpipe);
     for (int fd : {i, o, e})
         if (fd >= 0)
             ::close(fd);
+    std::thread podavac;
+    if (!soubor.kusy.empty())
+        podavac = std::thread(podavej, std::cref(s), std::cref(soubor), std::cref(spojeni.behem_cteni), pid);
     vysledek v;
     v.status = pockej_na(pid, 120);
+    if (podavac.joinable())
+        podavac.join();
     v.vystup = precti_soubor(vys);
     v.chyby = precti_soubor(chy);
+    if (v.status == 128 + SIGXFSZ || v.vystup.size() >= strop_vystupu ||
+        v.chyby.size() >= strop_vystupu) {
+        ADD_FAILURE() << "the run reached the cap of " << strop_vystupu
+                      << " bytes on standard output or error";
+        // (Only the start, so the failures that follow stay readable.)
+        v.vystup.resize(std::min<std::size_t>(v.vystup.size(), 200));
+        v.chyby.resize(std::min<std::size_t>(v.chyby.size(), 200));
+    }
     fs::remove(vst);
     fs::remove(vys);
     fs::remove(chy);

@@ -4,6 +4,8 @@
 // Runs a built program the way a user would: in a fresh folder of its own,
 // with a given key file and standard input, capturing standard output.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 #include <string>
@@ -20,12 +22,22 @@ struct slozka_behu {
 };
 
 // The program a suite runs: the one built here (`sestaveny`) or, when the
-// environment names a Windows build tree in PRVKY_WINDOWS, its `nazev`.exe,
-// which spust and spust_v then run under Wine.
+// environment names a Windows build tree in PRVKY_WINDOWS, its `nazev`.exe.
 std::string program(const std::string &nazev, const char *sestaveny);
 bool pod_wine();
-// The command line that starts `program`: under Wine, through it.
+// What every program is started through: the build's emulator (qemu for a
+// cross build), or the one PRVKY_EMULATOR names (Wine for the .exe files;
+// words separated by '|'); empty on the host.
+const std::vector<std::string> &emulator();
+// Whether the programs run under an emulator, where tools that watch the
+// host's processes (valgrind, strace, /proc) do not see them as they are.
+bool pod_emulatorem();
+// The command line that starts `program`: through the emulator, if any.
 std::vector<std::string> prikaz(const std::string &program);
+
+// How much of a stream a run captures: a program that prints without end
+// fails its test there instead of filling the disk.
+inline constexpr std::size_t strop_vystupu = std::size_t{64} << 20;
 
 struct vysledek {
     std::string vystup;  // standard output, byte for byte
@@ -33,8 +45,8 @@ struct vysledek {
     int status;          // exit status, or 128 + signal
 };
 
-// What stands at prac/cisla.txt: nothing, a file with these bytes, or a
-// folder.
+// What stands at prac/cisla.txt: nothing, a file with these bytes, a
+// folder, or a FIFO through which the bytes arrive piece by piece.
 struct klicovy_soubor {
     klicovy_soubor() = default;
     klicovy_soubor(std::string s) : obsah(std::move(s)) {}
@@ -43,9 +55,17 @@ struct klicovy_soubor {
         k.slozka = true;
         return k;
     }
+    // Each piece is one write, with a pause after it, so the reader meets
+    // the data a piece at a time.
+    static klicovy_soubor po_kusech(std::vector<std::string> kusy) {
+        klicovy_soubor k;
+        k.kusy = std::move(kusy);
+        return k;
+    }
 
     std::optional<std::string> obsah;
     bool slozka = false;
+    std::vector<std::string> kusy;
 };
 
 // Where a standard stream of the program goes, beyond the captured files.
@@ -55,8 +75,22 @@ struct proud {
 };
 
 struct pripojeni {
-    proud vstup, vystup;
+    static pripojeni se_vstupem(proud p) {
+        pripojeni r;
+        r.vstup = std::move(p);
+        return r;
+    }
+    static pripojeni s_vystupem(proud p) {
+        pripojeni r;
+        r.vystup = std::move(p);
+        return r;
+    }
+
+    proud vstup, vystup, chyby;
     bool bez_sigpipe = false; // start the program with SIGPIPE ignored
+    // For a key file that arrives in pieces: called with the program's pid
+    // after the first piece, while the program waits for the rest.
+    std::function<void(pid_t)> behem_cteni;
 };
 
 // Starts `argv` in `prac` with the given descriptors as its standard input,
@@ -67,7 +101,9 @@ pid_t spust_proces(const std::vector<std::string> &argv, const std::string &prac
 // `sekundy`, when the process is killed.
 int pockej_na(pid_t pid, double sekundy);
 
-// `obal` goes before the program on its command line (valgrind, say).
+// `obal` goes before the program's command line (valgrind, say). Standard
+// output and error are captured up to strop_vystupu each; a run that
+// reaches that fails the test.
 vysledek spust(const std::string &program, const klicovy_soubor &soubor,
                const std::string &vstup, const std::vector<std::string> &obal = {});
 
@@ -78,8 +114,13 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
 
 std::string precti_soubor(const std::string &cesta);
 
-// Puts the key file (or folder, or nothing) in place in s.prac.
+// Puts the key file (or folder, or FIFO, or nothing) in place in s.prac;
+// a FIFO's pieces are written by `podavej`.
 void priprav_klice(const slozka_behu &s, const klicovy_soubor &soubor);
+// Writes the FIFO's pieces once a reader has opened it, calling `behem`
+// after the first; gives up after a while if nobody does.
+void podavej(const slozka_behu &s, const klicovy_soubor &soubor,
+             const std::function<void(pid_t)> &behem, pid_t pid);
 
 
 // One end-to-end case: the key file, the replies, and exactly what the

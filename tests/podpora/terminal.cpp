@@ -9,16 +9,22 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 terminal::terminal(const std::string &program, const std::string &klice) {
     priprav_klice(slozka, klicovy_soubor(klice));
+    std::vector<std::string> slova = prikaz(program);
+    std::vector<char *> argv;
+    for (std::string &w : slova)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
     pid = ::forkpty(&master, nullptr, nullptr, nullptr);
     if (pid < 0)
         throw std::runtime_error("forkpty failed");
     if (pid == 0) {
         if (::chdir(slozka.prac.c_str()) != 0)
             ::_exit(126);
-        ::execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
 }
