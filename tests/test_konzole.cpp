@@ -109,6 +109,28 @@ TEST(Skener, ReadsAcrossBufferRefills) {
     EXPECT_EQ(v.precteno(), s.size());
 }
 
+// Bytes already seen but not consumed must survive the refill that a
+// further look-ahead needs, wherever the consumed part ends.
+TEST(Vstup, LookAheadSurvivesRefills) {
+    std::string s;
+    for (int i = 0; i < 3 * static_cast<int>(vstup::max_pohled) + 17; ++i)
+        s += static_cast<char>(i % 251);
+    vstup v(s.data(), s.size(), false);
+    std::size_t pos = 0;
+    for (std::size_t krok : {1, 4000, 95, 2, 4095, 1000, 3000, 4096}) {
+        for (std::size_t o : {std::size_t{0}, std::size_t{1}, std::size_t{2000}, vstup::max_pohled - 1}) {
+            SCOPED_TRACE("at " + std::to_string(pos) + ", " + std::to_string(o) + " ahead");
+            int cekam = pos + o < s.size() ? static_cast<unsigned char>(s[pos + o]) : -1;
+            EXPECT_EQ(v.znak(o), cekam);
+        }
+        if (v.znak(krok - 1) < 0)
+            break;
+        v.posun(krok);
+        pos += krok;
+    }
+    EXPECT_GT(pos, 2 * vstup::max_pohled);
+}
+
 TEST(Vystup, FormatsIntegersAndSurvivesLongText) {
     std::string s;
     {
@@ -130,6 +152,8 @@ TEST(Vystup, FormatsIntegersAndSurvivesLongText) {
 TEST(KonzoleDeathTest, BrokenPreconditionsStopAtTheCaller) {
 #ifdef NDEBUG
     GTEST_SKIP() << "assertions are compiled out of this build";
+#elif defined(BEZ_TESTU_SMRTI)
+    GTEST_SKIP() << BEZ_TESTU_SMRTI;
 #else
     std::string s = "12";
     vstup v(s.data(), s.size(), false);

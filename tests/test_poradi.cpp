@@ -96,6 +96,8 @@ TEST(KMax, AgreesWithRozdelOnRandomKeys) {
 TEST(VyberDeathTest, RepeatedKeysStopBothRoutines) {
 #ifdef NDEBUG
     GTEST_SKIP() << "assertions are compiled out of this build";
+#elif defined(BEZ_TESTU_SMRTI)
+    GTEST_SKIP() << BEZ_TESTU_SMRTI;
 #else
     polozky p(3);
     napln(p, {4, 7, 4});

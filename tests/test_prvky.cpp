@@ -113,6 +113,8 @@ TEST(Pocetp, PromptsAndReadsOneNumberAtATime) {
 TEST(PolozkyDeathTest, BrokenPreconditionsStopAtTheCaller) {
 #ifdef NDEBUG
     GTEST_SKIP() << "assertions are compiled out of this build";
+#elif defined(BEZ_TESTU_SMRTI)
+    GTEST_SKIP() << BEZ_TESTU_SMRTI;
 #else
     polozky p(6);
     EXPECT_DEATH(p.zkus_klic(-1, 0), "position outside");

@@ -11,11 +11,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -137,42 +139,57 @@ void podavej(const slozka_behu &s, const klicovy_soubor &soubor,
 }
 
 pid_t spust_proces(const std::vector<std::string> &slova, const std::string &prac, int in, int out,
-                   int err, bool bez_sigpipe) {
+                   int err, bool bez_sigpipe, bool vlastni_relace) {
     std::vector<std::string> kopie = slova;
     std::vector<char *> argv;
     for (std::string &w : kopie)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        // Move the three out of the way first, so no dup2 clobbers another.
-        int fds[3] = {in, out, err};
-        for (int &fd : fds)
-            if (fd >= 0 && (fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 10)) < 0)
-                ::_exit(126);
-        for (int i = 0; i < 3; ++i) {
-            if (fds[i] < 0)
-                ::close(i);
-            else if (::dup2(fds[i], i) < 0)
-                ::_exit(126);
-        }
-        // Nothing else of ours, nor of whoever started the tests, leaks in.
-        if (::close_range(3, ~0u, 0) != 0)
-            for (int fd = 3; fd < 4096; ++fd)
-                ::close(fd);
-        if (::chdir(prac.c_str()) != 0)
-            ::_exit(126);
-        ::signal(SIGPIPE, bez_sigpipe ? SIG_IGN : SIG_DFL);
-        ::alarm(60); // a hang ends as SIGALRM instead of stalling the suite
-        // Output without end ends as SIGXFSZ at the cap, not on a full disk.
-        ::signal(SIGXFSZ, SIG_DFL);
-        rlimit strop{static_cast<rlim_t>(strop_vystupu), static_cast<rlim_t>(strop_vystupu)};
-        if (::setrlimit(RLIMIT_FSIZE, &strop) != 0)
-            ::_exit(126);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
+    // The suite itself ignores SIGPIPE: a program that goes early fails a
+    // test, not the suite. The program gets it back at its default unless
+    // asked, since an ignored signal stays ignored across exec.
+    ::signal(SIGPIPE, SIG_IGN);
+    // posix_spawn, not fork: its child only moves descriptors and execs,
+    // which also works where a forked copy of the suite would not (under
+    // qemu-i386 a forked guest crashes in the C library's fork handling).
+    posix_spawn_file_actions_t akce;
+    posix_spawnattr_t vlastnosti;
+    if (::posix_spawn_file_actions_init(&akce) != 0 || ::posix_spawnattr_init(&vlastnosti) != 0)
+        throw std::runtime_error("posix_spawn set-up failed");
+    int fds[3] = {in, out, err};
+    bool dobre = true;
+    for (int i = 0; i < 3; ++i)
+        dobre = dobre && (fds[i] < 0 ? ::posix_spawn_file_actions_addclose(&akce, i)
+                                     : ::posix_spawn_file_actions_adddup2(&akce, fds[i], i)) == 0;
+    // Nothing else of ours, nor of whoever started the tests, leaks in.
+    dobre = dobre && ::posix_spawn_file_actions_addclosefrom_np(&akce, 3) == 0 &&
+            ::posix_spawn_file_actions_addchdir_np(&akce, prac.c_str()) == 0;
+    sigset_t vychozi, zadne;
+    sigemptyset(&vychozi);
+    sigemptyset(&zadne);
+    sigaddset(&vychozi, SIGXFSZ);
+    if (!bez_sigpipe)
+        sigaddset(&vychozi, SIGPIPE);
+    short priznaky = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (vlastni_relace)
+        priznaky |= POSIX_SPAWN_SETSID;
+    dobre = dobre && ::posix_spawnattr_setsigdefault(&vlastnosti, &vychozi) == 0 &&
+            ::posix_spawnattr_setsigmask(&vlastnosti, &zadne) == 0 &&
+            ::posix_spawnattr_setflags(&vlastnosti, priznaky) == 0;
+    pid_t pid = -1;
+    int r = dobre ? ::posix_spawnp(&pid, argv[0], &akce, &vlastnosti, argv.data(), environ) : EINVAL;
+    ::posix_spawn_file_actions_destroy(&akce);
+    ::posix_spawnattr_destroy(&vlastnosti);
+    if (r != 0)
+        throw std::runtime_error("cannot start " + slova[0] + ": " + std::strerror(r));
+    // Output without end ends as SIGXFSZ at the cap, not on a full disk; a
+    // program that spins ends as SIGXCPU instead of stalling the suite.
+    rlimit strop{static_cast<rlim_t>(strop_vystupu), static_cast<rlim_t>(strop_vystupu)};
+    rlimit cas{60, 61};
+    if (::prlimit(pid, RLIMIT_FSIZE, &strop, nullptr) != 0 || ::prlimit(pid, RLIMIT_CPU, &cas, nullptr) != 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        throw std::runtime_error("prlimit failed");
     }
     return pid;
 }
@@ -223,13 +240,11 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
     for (int fd : {i, o, e})
         if (fd >= 0)
             ::close(fd);
-    std::thread podavac;
-    if (!soubor.kusy.empty())
-        podavac = std::thread(podavej, std::cref(s), std::cref(soubor), std::cref(spojeni.behem_cteni), pid);
+    // (Written from here, not from a thread: the program reads its key file
+    // before anything else, and its streams are files.)
+    podavej(s, soubor, spojeni.behem_cteni, pid);
     vysledek v;
     v.status = pockej_na(pid, 120);
-    if (podavac.joinable())
-        podavac.join();
     v.vystup = precti_soubor(vys);
     v.chyby = precti_soubor(chy);
     if (v.status == 128 + SIGXFSZ || v.vystup.size() >= strop_vystupu ||

@@ -94,9 +94,10 @@ struct pripojeni {
 };
 
 // Starts `argv` in `prac` with the given descriptors as its standard input,
-// output and error (-1: closed). Returns the process id.
+// output and error (-1: closed), and no other; `vlastni_relace` puts it in
+// a session of its own. Returns the process id.
 pid_t spust_proces(const std::vector<std::string> &argv, const std::string &prac, int in, int out,
-                   int err, bool bez_sigpipe = false);
+                   int err, bool bez_sigpipe = false, bool vlastni_relace = false);
 // The exit status (or 128 + signal) once `pid` has ended, or -1 after
 // `sekundy`, when the process is killed.
 int pockej_na(pid_t pid, double sekundy);

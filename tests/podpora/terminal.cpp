@@ -13,20 +13,18 @@
 
 terminal::terminal(const std::string &program, const std::string &klice) {
     priprav_klice(slozka, klicovy_soubor(klice));
-    std::vector<std::string> slova = prikaz(program);
-    std::vector<char *> argv;
-    for (std::string &w : slova)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-    pid = ::forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid < 0)
-        throw std::runtime_error("forkpty failed");
-    if (pid == 0) {
-        if (::chdir(slozka.prac.c_str()) != 0)
-            ::_exit(126);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
+    int podrizeny = -1;
+    if (::openpty(&master, &podrizeny, nullptr, nullptr, nullptr) != 0)
+        throw std::runtime_error("openpty failed");
+    // The program's standard streams are the terminal, in a session of its
+    // own, as after a login.
+    try {
+        pid = spust_proces(prikaz(program), slozka.prac, podrizeny, podrizeny, podrizeny, false, true);
+    } catch (...) {
+        ::close(podrizeny);
+        throw;
     }
+    ::close(podrizeny);
 }
 
 terminal::~terminal() {
