@@ -2,8 +2,10 @@
 # The Debian package, built the Debian way from a clean copy of HEAD: lintian
 # and hardening-check find nothing, it installs, the installed programs run
 # the example session byte for byte as the release build does, `man -L cs`
-# finds the Czech pages, and removing it leaves nothing behind.
-# Needs root (dpkg -i), debhelper, lintian, devscripts and a release build.
+# finds the Czech pages, removing it leaves nothing behind, and autopkgtest
+# passes its debian/tests on it.
+# Needs root (dpkg -i), debhelper, lintian, devscripts, autopkgtest and a
+# release build.
 # Usage: tests/balicek.sh
 set -euo pipefail
 koren="$(cd "$(dirname "$0")/.." && pwd)"
@@ -55,3 +57,14 @@ while read -r f; do
 done <<<"$soubory"
 [ ! -e /usr/share/doc/prvky ] || { echo "/usr/share/doc/prvky is still there"; exit 1; }
 echo "the package was removed and left nothing behind"
+
+# Debian's own check of the installed package: debian/tests, run by
+# autopkgtest on this machine (which installs the package and removes
+# nothing; so it is purged again after).
+if ! autopkgtest --output-dir "$prace/autopkgtest" "$deb" "$prace/prvky-$verze/" -- null \
+  >"$prace/autopkgtest.log" 2>&1; then
+  tail -n 40 "$prace/autopkgtest.log"; echo "autopkgtest failed"; exit 1
+fi
+sed -n '/^relace\|^odmitnuti\|^konzole\|^manualy/p' "$prace/autopkgtest/summary"
+dpkg --purge prvky >/dev/null
+echo "autopkgtest passed on the built package"
