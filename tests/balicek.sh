@@ -63,7 +63,8 @@ echo "the package was removed and left nothing behind"
 # nothing; so it is purged again after).
 if ! autopkgtest --output-dir "$prace/autopkgtest" "$deb" "$prace/prvky-$verze/" -- null \
   >"$prace/autopkgtest.log" 2>&1; then
-  tail -n 40 "$prace/autopkgtest.log"; echo "autopkgtest failed"; exit 1
+  tail -n 40 "$prace/autopkgtest.log"; cat "$prace/autopkgtest/summary" || true
+  echo "autopkgtest failed"; exit 1
 fi
 sed -n '/^relace\|^odmitnuti\|^konzole\|^manualy/p' "$prace/autopkgtest/summary"
 dpkg --purge prvky >/dev/null
