@@ -522,8 +522,13 @@ TEST(Programy, TheKeyFileNeverStandsAtAStandardDescriptor) {
             EXPECT_GT(kde, 2);
             EXPECT_EQ(v.status, status[zavreny]);
         }
+        // (The emulator, and a sanitizer's runtime, need descriptors of
+        // their own.)
         if (pod_emulatorem())
-            continue; // (the emulator needs descriptors of its own)
+            continue;
+#ifdef SANITIZER
+        continue;
+#endif
         // Three descriptors at most: with one standard descriptor closed,
         // the file can only be opened there, and not moved above 2.
         for (int zavreny : {0, 2}) {

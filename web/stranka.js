@@ -22,7 +22,11 @@
   const moduly = {};
   for (const nazev of PROGRAMY) {
     moduly[nazev] = WebAssembly.compileStreaming(fetch(nazev + '.wasm'));
-    moduly[nazev].then(() => { zkompilovano += 1; });
+    moduly[nazev].then(() => {
+      zkompilovano += 1;
+      // (Marks for the benchmark: bench/web.)
+      if (zkompilovano === PROGRAMY.length) performance.mark('prvky-pripraveno');
+    });
   }
 
   const term = new Terminal({ convertEol: true, cols: 80, rows: 24, fontSize: 15 });
@@ -103,6 +107,7 @@
     if (data.startsWith('\x1b')) return;
     for (const znak of data) {
       if (znak === '\r' || znak === '\n') {
+        performance.mark('prvky-enter');
         term.write('\r\n');
         b.fronta.push(kodovac.encode(b.radek + '\n'));
         b.radek = '';
@@ -180,6 +185,7 @@
       beh.skoncil = true;
       beh.cekatel = null;
     }
+    performance.mark('prvky-spusteno');
     const nazev = program.value;
     const b = novyBeh(nazev);
     beh = b;

@@ -192,7 +192,7 @@ const TESTY = {
     overRovno(web.vystup, SMAZANI + 'V souboru je mene prvku nez je rozsah pole\n', 'an empty editor is refused');
   },
 
-  async klavesnice(p) {
+  async klavesnice(p, b, adresa) {
     const ZACATEK = SMAZANI + '5,3,8,1,9,2,7,4,6,10\n pocet prvku: 10\n';
     // Ctrl-D on an empty line is the end of the input.
     await spust(p, 'poradi', PRIKLAD);
@@ -223,14 +223,24 @@ const TESTY = {
     const obrazovka = await p.evaluate(() => window.prvky.obrazovka());
     over(obrazovka.includes('(-1 pro ukonceni):3\n hledam 3'), 'the screen shows the echoed, corrected reply',
       obrazovka);
-    // Text typed before the prompt is kept for it.
-    await p.select('#program', 'rozdel');
-    await p.$eval('#klice', (e, text) => { e.value = text; }, PRIKLAD);
-    await p.click('#spustit');
-    await napis(p, '3\n-1\n');
-    r = await konec(p);
+    // Text typed before the prompt is kept for it: on a page whose rozdel
+    // module arrives late, the run starts and the replies are typed before
+    // the program can ask.
+    const pozdni = await b.newPage();
+    await pozdni.setRequestInterception(true);
+    pozdni.on('request', (z) => {
+      if (z.url().endsWith('/rozdel.wasm')) setTimeout(() => z.continue(), 700);
+      else z.continue();
+    });
+    await pozdni.goto(adresa + '/');
+    await pozdni.waitForFunction(() => window.prvky);
+    await pozdni.click('#spustit');
+    await napis(pozdni, '3\n-1\n');
+    overRovno(await pozdni.evaluate(() => window.prvky.vystup()), '', 'type-ahead: typed before the program runs');
+    r = await konec(pozdni);
     overRovno(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n10,9,8,1,3,2,7,4,6,5\n' + VYZVA,
       'type-ahead');
+    await pozdni.close();
     // Ctrl-C ends the run at once: interrupted, no exit status.
     const pred = await p.evaluate(() => window.prvky.beh());
     await spust(p, 'rozdel', PRIKLAD);
