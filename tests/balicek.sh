@@ -8,12 +8,7 @@
 # release build.
 # Usage: tests/balicek.sh
 set -euo pipefail
-koren="$(cd "$(dirname "$0")/.." && pwd)"
-prace="$(mktemp -d)"
-trap 'rm -rf "$prace"' EXIT
-
-verze="$(dpkg-parsechangelog -l "$koren/debian/changelog" -S Version)"
-git -C "$koren" archive --prefix="prvky-$verze/" HEAD | tar -x -C "$prace"
+. "$(dirname "$0")/cista_kopie.sh"
 (cd "$prace/prvky-$verze" && dpkg-buildpackage -us -uc -b) >"$prace/build.log" 2>&1 || {
   tail -n 50 "$prace/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
 grep -E 'tests passed|tests failed' "$prace/build.log"

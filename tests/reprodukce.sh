@@ -6,12 +6,7 @@
 # Needs reprotest and debhelper.
 # Usage: tests/reprodukce.sh
 set -euo pipefail
-koren="$(cd "$(dirname "$0")/.." && pwd)"
-prace="$(mktemp -d)"
-trap 'rm -rf "$prace"' EXIT
-
-verze="$(dpkg-parsechangelog -l "$koren/debian/changelog" -S Version)"
-git -C "$koren" archive --prefix="prvky-$verze/" HEAD | tar -x -C "$prace"
+. "$(dirname "$0")/cista_kopie.sh"
 cd "$prace/prvky-$verze"
 # The check step does not change what is shipped; it is left out here,
 # since tests/balicek.sh runs it.
