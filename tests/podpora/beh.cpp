@@ -119,8 +119,8 @@ void podavej(const slozka_behu &s, const klicovy_soubor &soubor,
     int f = ::fcntl(fd, F_GETFL);
     if (f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) != 0)
         throw std::runtime_error("fcntl failed");
-    // A reader that goes early must fail its test, not kill the suite.
-    ::signal(SIGPIPE, SIG_IGN);
+    // (A reader that goes early fails its test: the suite ignores SIGPIPE,
+    // see spust_proces, which has started the reader by now.)
     for (std::size_t i = 0; i < soubor.kusy.size(); ++i) {
         const std::string &k = soubor.kusy[i];
         if (::write(fd, k.data(), k.size()) != static_cast<ssize_t>(k.size()))
