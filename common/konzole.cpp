@@ -32,13 +32,13 @@ bool vystup::vyprazdni() {
     return chyba == 0;
 }
 
-vstup::vstup(tkanal k, bool textovy, vystup *pred_ctenim)
-    : k(k), textovy(textovy), pred_ctenim(pred_ctenim),
-      kod_dat(textovy ? kodovani::nezjisteno : kodovani::bajty) {}
+vstup::vstup(tkanal k, druh_cteni druh, vystup *pred_ctenim)
+    : k(k), textovy(druh == druh_cteni::text), pred_ctenim(pred_ctenim),
+      kod_dat(druh == druh_cteni::bajty ? kodovani::bajty : kodovani::nezjisteno) {}
 
-vstup::vstup(const char *data, std::size_t velikost, bool textovy)
-    : z_pameti(true), pamet(data), zbyva_pameti(velikost), textovy(textovy),
-      kod_dat(textovy ? kodovani::nezjisteno : kodovani::bajty) {}
+vstup::vstup(const char *data, std::size_t velikost, druh_cteni druh)
+    : z_pameti(true), pamet(data), zbyva_pameti(velikost), textovy(druh == druh_cteni::text),
+      kod_dat(druh == druh_cteni::bajty ? kodovani::bajty : kodovani::nezjisteno) {}
 
 std::size_t vstup::nacti(char *kam, std::size_t n) {
     if (z_pameti) {
@@ -87,17 +87,19 @@ bool vstup::dopln() {
 }
 
 bool vstup::pridej_znak(char *s, std::size_t &w, unsigned c) {
-    if (c == 0x1a) {
+    if (textovy && c == 0x1a) {
         konec = true;
         return false;
     }
-    if (c != '\r')
+    if (!textovy || c != '\r')
         s[w++] = static_cast<char>(c);
     return true;
 }
 
 std::size_t vstup::dekoduj(char *s, std::size_t n, bool posledni) {
-    if (!textovy)
+    // (Once the mark is settled, bytes without the text rules stay as they
+    // are: the common case, with nothing to do.)
+    if (kod_dat == kodovani::bajty && !textovy)
         return n;
     auto b = [s](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])); };
     std::size_t r = 0;
@@ -191,7 +193,7 @@ void zahod_radek(vstup &v) {
 // At namespace scope, set up before main: a function-local static would
 // bring in the runtime's thread-safe guard, and with it its exceptions.
 static vystup standardni_vystup(kanal(standardni::vystup), je_terminal(kanal(standardni::vystup)));
-static vstup standardni_vstup(kanal(standardni::vstup), false, &standardni_vystup);
+static vstup standardni_vstup(kanal(standardni::vstup), druh_cteni::znacka, &standardni_vystup);
 
 static vstup *jiny_vstup = nullptr;
 static vystup *jiny_vystup = nullptr;

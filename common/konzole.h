@@ -100,18 +100,29 @@ private:
     char buf[8192];
 };
 
+// How a reader takes the bytes it reads.
+enum class druh_cteni : unsigned char {
+    // Every byte as it is.
+    bajty,
+    // A byte-order mark at the very start is no part of the data: after
+    // EF BB BF the bytes follow as they are; after FF FE or FE FF the data is
+    // UTF-16, little- or big-endian, and each character reads as its ASCII
+    // byte, or as `vstup::cizi_znak` outside ASCII. Standard input, whose
+    // replies an editor may have saved with a mark.
+    znacka,
+    // The same, and the text-file rules: carriage returns are dropped and
+    // 0x1A ends the data. The key file.
+    text,
+};
+
 class vstup {
 public:
     // Reads a channel. Before any read that may block, `pred_ctenim` (if
     // given) is flushed, so a prompt is out before we wait for a reply; when
-    // that output has failed, nothing more is read. `textovy` applies the
-    // text-file rules: a byte-order mark at the start is no part of the data
-    // (after FF FE or FE FF the data is UTF-16, little- or big-endian, and
-    // each character reads as its ASCII byte, or as `cizi_znak` outside
-    // ASCII), carriage returns are dropped and 0x1A ends the data.
-    vstup(tkanal k, bool textovy, vystup *pred_ctenim = nullptr);
+    // that output has failed, nothing more is read.
+    vstup(tkanal k, druh_cteni druh, vystup *pred_ctenim = nullptr);
     // Reads a block of memory, which must outlive the reader.
-    vstup(const char *data, std::size_t velikost, bool textovy);
+    vstup(const char *data, std::size_t velikost, druh_cteni druh);
     vstup(const vstup &) = delete;
     vstup &operator=(const vstup &) = delete;
 
@@ -155,7 +166,7 @@ private:
     bool z_pameti = false;
     const char *pamet = nullptr;
     std::size_t zbyva_pameti = 0;
-    bool textovy = false;
+    bool textovy = false; // the text-file rules apply
     bool konec = false;
     bool selhalo = false;
     int kod = 0;

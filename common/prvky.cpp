@@ -42,9 +42,9 @@ int cti(const char *soubor, polozky *p) {
         neotevren(o, soubor);
         return 0;
     }
-    // Text mode also skips an editor's byte-order mark, and reads UTF-16
-    // after its mark.
-    vstup v(f.k, true);
+    // (The text rules also skip an editor's byte-order mark, and read
+    // UTF-16 after its mark.)
+    vstup v(f.k, druh_cteni::text);
     // A token that is no number leaves h as it was, so it repeats the key
     // before it.
     thodnota h = 0;

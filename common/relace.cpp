@@ -1,15 +1,79 @@
 #include "relace.h"
 
-int relace(const char *program, tvyber vyber, bool vypis_po_odpovedi) {
-    polozky p(pocet_klicu);
+#include <cstring>
+
+namespace {
+
+void pis_pouziti(vystup &o, const char *program) {
+    o.text("Pouziti: ");
+    o.text(program);
+    o.text(" [--kroky] [--help] [--version]\n");
+}
+
+void pis_napovedu(const program_vyberu &program) {
     vystup &o = obrazovka();
+    pis_pouziti(o, program.nazev);
+    o.text("\nNajde k-ty nejvetsi z deseti ruznych klicu v souboru cisla.txt\n"
+           "v aktualni slozce, ");
+    o.text(program.metoda);
+    o.text(".\nNa kazdou otazku (k) odpovi klicem; -1 nebo konec vstupu otazky ukonci.\n\n"
+           "  --kroky    po kazde odpovedi vypise jeji kroky\n"
+           "  --help     vypise tuto napovedu\n"
+           "  --version  vypise jmeno a verzi programu\n\n"
+           "Navratovy kod: 0 po skonceni otazek, 1 pri odmitnutem souboru klicu,\n"
+           "2 pri chybe konzole, 3 bez pameti, 64 pri chybnem prikazovem radku.\n");
+}
+
+// The answer line's end: the key at m, or that there is none.
+void odpovez(const polozky &p, int m) {
+    vystup &o = obrazovka();
+    if (m == -1) {
+        o.text("takovy prvek neexistuje\n");
+    } else {
+        o.cislo(p.getHodnota(m));
+        o.text("\n");
+    }
+}
+
+} // namespace
+
+int relace(const program_vyberu &program, int argc, char **argv) {
+    bool kroky = false, napoveda = false, verze = false;
+    for (int a = 1; a < argc; ++a) {
+        if (std::strcmp(argv[a], "--kroky") == 0) {
+            kroky = true;
+        } else if (std::strcmp(argv[a], "--help") == 0) {
+            napoveda = true;
+        } else if (std::strcmp(argv[a], "--version") == 0) {
+            verze = true;
+        } else {
+            // Standard output is the dialogue's: the usage goes beside it.
+            // Should that fail too, the status still says what went wrong.
+            vystup chyby(kanal(standardni::chyby), false);
+            pis_pouziti(chyby, program.nazev);
+            chyby.vyprazdni();
+            return chybne_pouziti;
+        }
+    }
+    vystup &o = obrazovka();
+    if (napoveda || verze) {
+        if (napoveda) {
+            pis_napovedu(program);
+        } else {
+            o.text(program.nazev);
+            o.text(" " PRVKY_VERZE "\n");
+        }
+        return ukonci(program.nazev, 0);
+    }
+
+    polozky p(pocet_klicu);
     smaz_obrazovku();
     if (p.pocet() != pocet_klicu) {
         o.text("Nedostatek pameti\n");
-        return ukonci(program, 3);
+        return ukonci(program.nazev, 3);
     }
     if (!cti(soubor_klicu, &p))
-        return ukonci(program, 1);
+        return ukonci(program.nazev, 1);
     pis(&p);
     o.text(" pocet prvku: ");
     o.cislo(p.pocet());
@@ -21,15 +85,15 @@ int relace(const char *program, tvyber vyber, bool vypis_po_odpovedi) {
         o.text(" hledam ");
         o.cislo(prv);
         o.text(" nejvetsi prvek: ");
-        int m = vyber(&p, prv);
-        if (m == -1) {
-            o.text("takovy prvek neexistuje\n");
+        if (kroky) {
+            zaznam_kroku z;
+            odpovez(p, program.vyber_po_krocich(&p, prv, z));
+            pis_kroky(z, program.preusporadava);
         } else {
-            o.cislo(p.getHodnota(m));
-            o.text("\n");
+            odpovez(p, program.vyber(&p, prv));
         }
-        if (vypis_po_odpovedi)
+        if (program.preusporadava)
             pis(&p);
     }
-    return ukonci(program, 0);
+    return ukonci(program.nazev, 0);
 }

@@ -1,17 +1,33 @@
 #ifndef RELACE_H
 #define RELACE_H
 
+#include "kroky.h"
 #include "prvky.h"
 
-// A selection routine: the position of the k-th largest key, or -1.
-typedef int (*tvyber)(polozky *p, int k);
+// One of the programs: its name, how it finds the answer (for --help), and
+// its selection routine, which gives the position of the k-th largest key
+// or -1, both without and with a listener for its steps.
+struct program_vyberu {
+    const char *nazev;
+    const char *metoda;
+    int (*vyber)(polozky *p, int k);
+    int (*vyber_po_krocich)(polozky *p, int k, zaznam_kroku &kroky);
+    // The routine rearranges the array: it is listed again after each
+    // answer, and the steps count exchanges.
+    bool preusporadava;
+};
 
-// The whole run of the program `program` on the key file in the current
-// folder: load and list the keys, then answer k-th-largest questions with
-// `vyber` until -1 or the end of input, relisting the array after each
-// answer when `vypis_po_odpovedi` is set. Returns the exit status: 0 when
-// the questions ended, 1 when the key file was refused, 2 when the console
-// failed (said on standard error), 3 when memory for the array ran out.
-int relace(const char *program, tvyber vyber, bool vypis_po_odpovedi);
+// The whole run of `program` with the command line `argv`: load and list
+// the keys in the current folder's key file, then answer k-th-largest
+// questions until -1 or the end of input (with --kroky, each answer's steps
+// after it). --help and --version print what they say and end the run.
+// Returns the exit status: 0 when the questions ended (or after --help and
+// --version), 1 when the key file was refused, 2 when the console failed
+// (said on standard error), 3 when memory for the array ran out, and
+// chybne_pouziti, after a line of usage on standard error, when the command
+// line holds anything else.
+int relace(const program_vyberu &program, int argc, char **argv);
+
+inline constexpr int chybne_pouziti = 64;
 
 #endif

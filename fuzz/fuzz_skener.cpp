@@ -1,8 +1,9 @@
 // The number scanner on arbitrary bytes: every number it yields is the low
 // 16 bits of exactly the numeral it consumed, a failed scan consumes nothing
 // but white space and a lone sign, and the end is reported only at the end.
-// The first byte chooses text mode; the rest is the data. In text mode a
-// byte-order mark chooses how the data is decoded.
+// The first byte chooses how the data is read (its bit 0: the text rules;
+// else its bit 1: a byte-order mark decoded, as on standard input); the
+// rest is the data. Where marks count, one chooses how the data is decoded.
 
 #include <cstdint>
 #include <string>
@@ -20,21 +21,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     bool textovy = data[0] & 1;
+    bool znacka = textovy || (data[0] & 2);
     const char *d = reinterpret_cast<const char *>(data + 1);
     std::size_t n = size - 1;
 
-    // The characters of the data: in text mode a leading byte-order mark
+    // The characters of the data: where marks count, a leading one
     // goes, and after a UTF-16 one each pair of bytes is one character
     // (outside ASCII, and a lone last byte, as 0x80).
     std::vector<unsigned> znaky;
     auto bajt = [d](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(d[i])); };
     int utf16 = 0; // 1 little-endian, 2 big-endian
     std::size_t od = 0;
-    if (textovy && n >= 2 && bajt(0) == 0xFF && bajt(1) == 0xFE)
+    if (znacka && n >= 2 && bajt(0) == 0xFF && bajt(1) == 0xFE)
         utf16 = 1, od = 2;
-    else if (textovy && n >= 2 && bajt(0) == 0xFE && bajt(1) == 0xFF)
+    else if (znacka && n >= 2 && bajt(0) == 0xFE && bajt(1) == 0xFF)
         utf16 = 2, od = 2;
-    else if (textovy && n >= 3 && bajt(0) == 0xEF && bajt(1) == 0xBB && bajt(2) == 0xBF)
+    else if (znacka && n >= 3 && bajt(0) == 0xEF && bajt(1) == 0xBB && bajt(2) == 0xBF)
         od = 3;
     if (utf16) {
         for (std::size_t i = od; i < n; i += 2) {
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         pohled += static_cast<char>(c);
     }
 
-    vstup v(d, n, textovy);
+    vstup v(d, n, textovy ? druh_cteni::text : znacka ? druh_cteni::znacka : druh_cteni::bajty);
     std::size_t pos = 0;
     for (;;) {
         POZADUJ(v.precteno() == pos);

@@ -46,38 +46,47 @@ void PrintTo(const sken &s, std::ostream *o) {
 const sken KONEC{-1}, NIC{0};
 
 TEST(Skener, DecimalNumbersAsInTheKeyFile) {
+    const druh_cteni B = druh_cteni::bajty, Z = druh_cteni::znacka, T = druh_cteni::text;
     struct {
         std::string vstup;
-        bool textovy;
+        druh_cteni druh;
         std::vector<sken> cekam;
     } tab[] = {
-        {"", false, {KONEC}},
-        {" \t\n\v\f\r ", false, {KONEC}},
-        {"5 3\n8", false, {{1, 5}, {1, 3}, {1, 8}, KONEC}},
-        {"+7 -0 -32768 32767", false, {{1, 7}, {1, 0}, {1, -32768}, {1, 32767}, KONEC}},
+        {"", B, {KONEC}},
+        {" \t\n\v\f\r ", B, {KONEC}},
+        {"5 3\n8", B, {{1, 5}, {1, 3}, {1, 8}, KONEC}},
+        {"+7 -0 -32768 32767", B, {{1, 7}, {1, 0}, {1, -32768}, {1, 32767}, KONEC}},
         // only the low 16 bits are kept, however long the numeral
-        {"40000 65536 65535 -32769 70000", false,
+        {"40000 65536 65535 -32769 70000", B,
          {{1, -25536}, {1, 0}, {1, -1}, {1, 32767}, {1, 4464}, KONEC}},
-        {"123456789012345678901234567890 -123456789012345678901234567890", false,
+        {"123456789012345678901234567890 -123456789012345678901234567890", B,
          {{1, 2770}, {1, -2770}, KONEC}},
         // a number ends at the first byte that is not a digit
-        {"12ab", false, {{1, 12}, NIC, NIC, KONEC}},
-        {"1-2+3", false, {{1, 1}, {1, -2}, {1, 3}, KONEC}},
+        {"12ab", B, {{1, 12}, NIC, NIC, KONEC}},
+        {"1-2+3", B, {{1, 1}, {1, -2}, {1, 3}, KONEC}},
         // a lone sign is consumed by the failed scan; the byte after it stays
-        {"- 5", false, {NIC, {1, 5}, KONEC}},
-        {"+-5", false, {NIC, {1, 5}, KONEC}},
-        {"-", false, {NIC, KONEC}},
-        {"5,3", false, {{1, 5}, NIC, {1, 3}, KONEC}},
+        {"- 5", B, {NIC, {1, 5}, KONEC}},
+        {"+-5", B, {NIC, {1, 5}, KONEC}},
+        {"-", B, {NIC, KONEC}},
+        {"5,3", B, {{1, 5}, NIC, {1, 3}, KONEC}},
         // text mode: carriage returns vanish, 0x1A ends the data
-        {"1\r2\r\n3", true, {{1, 12}, {1, 3}, KONEC}},
-        {"1\r2", false, {{1, 1}, {1, 2}, KONEC}},
-        {"1 2\x1a 3 4", true, {{1, 1}, {1, 2}, KONEC}},
-        {"1 2\x1a 3", false, {{1, 1}, {1, 2}, NIC, {1, 3}, KONEC}},
-        {std::string("7\0 8", 4), false, {{1, 7}, NIC, {1, 8}, KONEC}},
+        {"1\r2\r\n3", T, {{1, 12}, {1, 3}, KONEC}},
+        {"1\r2", B, {{1, 1}, {1, 2}, KONEC}},
+        {"1 2\x1a 3 4", T, {{1, 1}, {1, 2}, KONEC}},
+        {"1 2\x1a 3", B, {{1, 1}, {1, 2}, NIC, {1, 3}, KONEC}},
+        {std::string("7\0 8", 4), B, {{1, 7}, NIC, {1, 8}, KONEC}},
+        // standard input: a mark at the start is no reply, and after a
+        // UTF-16 one each character is its byte; the text rules do not apply
+        {"\xEF\xBB\xBF" "3 7", Z, {{1, 3}, {1, 7}, KONEC}},
+        {"\xEF\xBB\xBF" "3", B, {NIC, NIC, NIC, {1, 3}, KONEC}},
+        {"3 \xEF\xBB\xBF" "7", Z, {{1, 3}, NIC, NIC, NIC, {1, 7}, KONEC}},
+        {std::string("\xFF\xFE" "3\0\r\0" "1\0\r\0" "0\0\x1a\0" "4\0", 16), Z,
+         {{1, 3}, {1, 1}, {1, 0}, NIC, {1, 4}, KONEC}},
+        {std::string("\xFE\xFF\0" "1\0" "2\x30\x33", 8), Z, {{1, 12}, NIC, KONEC}},
     };
     for (auto &t : tab) {
         SCOPED_TRACE(testing::PrintToString(t.vstup));
-        vstup v(t.vstup.data(), t.vstup.size(), t.textovy);
+        vstup v(t.vstup.data(), t.vstup.size(), t.druh);
         EXPECT_EQ(skenuj_vse(v), t.cekam);
     }
 }
@@ -92,7 +101,7 @@ TEST(Skener, AFailedScanLeavesTheStoppingByteUnread) {
     };
     for (auto &t : tab) {
         SCOPED_TRACE(testing::PrintToString(t.vstup));
-        vstup v(t.vstup.data(), t.vstup.size(), false);
+        vstup v(t.vstup.data(), t.vstup.size(), druh_cteni::bajty);
         std::int16_t h;
         EXPECT_EQ(skenuj_cislo(v, h), t.r);
         EXPECT_EQ(v.precteno(), t.precteno);
@@ -103,7 +112,7 @@ TEST(Skener, ReadsAcrossBufferRefills) {
     // the sign and its digit fall either side of a refill; the numeral is
     // longer than the reader's buffer
     std::string s = std::string(vstup::max_pohled - 1, ' ') + "-5 " + std::string(10000, '9') + "1 2";
-    vstup v(s.data(), s.size(), false);
+    vstup v(s.data(), s.size(), druh_cteni::bajty);
     // 99...991 is 10^10001 - 9, and 10^16 is a multiple of 2^16: so -9
     EXPECT_EQ(skenuj_vse(v), (std::vector<sken>{{1, -5}, {1, -9}, {1, 2}, KONEC}));
     EXPECT_EQ(v.precteno(), s.size());
@@ -115,7 +124,7 @@ TEST(Vstup, LookAheadSurvivesRefills) {
     std::string s;
     for (int i = 0; i < 3 * static_cast<int>(vstup::max_pohled) + 17; ++i)
         s += static_cast<char>(i % 251);
-    vstup v(s.data(), s.size(), false);
+    vstup v(s.data(), s.size(), druh_cteni::bajty);
     std::size_t pos = 0;
     for (std::size_t krok : {1, 4000, 95, 2, 4095, 1000, 3000, 4096}) {
         for (std::size_t o : {std::size_t{0}, std::size_t{1}, std::size_t{2000}, vstup::max_pohled - 1}) {
@@ -156,7 +165,7 @@ TEST(KonzoleDeathTest, BrokenPreconditionsStopAtTheCaller) {
     GTEST_SKIP() << BEZ_TESTU_SMRTI;
 #else
     std::string s = "12";
-    vstup v(s.data(), s.size(), false);
+    vstup v(s.data(), s.size(), druh_cteni::bajty);
     EXPECT_DEATH(v.posun(3), "more than has been seen");
     EXPECT_DEATH(v.znak(vstup::max_pohled), "look-ahead beyond the buffer");
 #endif

@@ -2,6 +2,7 @@
 
 #include "beh.h"
 #include "dialog.h"
+#include "relace.h"
 
 using namespace dialog;
 
@@ -36,6 +37,52 @@ TEST(PoradiProgram, Dialogue) {
          ZACATEK + hledam(1, 10) + hledam(0, NEEXISTUJE) + VYZVA + hledam(3, 8) + VYZVA, 0},
         {"a refused key file", klicovy_soubor("1 2 3 2"), "1\n", opakovany(2), 1},
         {"no key file", {}, "1\n", NEOTEVREN, 1},
+        // a byte-order mark at the very start of the replies is none of them
+        {"replies saved with a UTF-8 mark", PRIKLAD_SOUBOR, "\xEF\xBB\xBF" "3\r\n7\r\n",
+         ZACATEK + hledam(3, 8) + hledam(7, 4) + VYZVA + "\n", 0},
+        {"replies saved as UTF-16, big-endian", PRIKLAD_SOUBOR, utf16(u"3\r\n7\r\n", true),
+         ZACATEK + hledam(3, 8) + hledam(7, 4) + VYZVA + "\n", 0},
+        {"UTF-16 replies: a character outside ASCII is no number", PRIKLAD_SOUBOR, utf16(u"\u0663\n2\n"),
+         ZACATEK + VYZVA + hledam(2, 9) + VYZVA + "\n", 0},
+    });
+}
+
+// With --kroky, every answer is followed by its steps: each candidate, what
+// its count told, the window after it, and the comparisons.
+TEST(PoradiProgram, StepsAndTheCommandLine) {
+    const std::string KROKY_3 = "  pozice 0: 5, vetsich aspon 3: hledany je vetsi, okno (5, 32768)\n"
+                                "  pozice 1: 3 mimo okno\n"
+                                "  pozice 2: 8, vetsich 2: to je on\n"
+                                "  porovnani 17\n";
+    const std::string KROKY_7 = "  pozice 0: 5, vetsich 5: hledany je mensi, okno (-32769, 5)\n"
+                                "  pozice 1: 3, vetsich aspon 7: hledany je vetsi, okno (3, 5)\n"
+                                "  pozice 2: 8 mimo okno\n"
+                                "  pozice 3: 1 mimo okno\n"
+                                "  pozice 4: 9 mimo okno\n"
+                                "  pozice 5: 2 mimo okno\n"
+                                "  pozice 6: 7 mimo okno\n"
+                                "  pozice 7: 4, vetsich 6: to je on\n"
+                                "  porovnani 30\n";
+    // k = 0: every count passes k at its first comparison and raises the
+    // window's floor to the key counted
+    const std::string KROKY_0 = "  pozice 0: 5, vetsich aspon 0: hledany je vetsi, okno (5, 32768)\n"
+                                "  pozice 1: 3 mimo okno\n"
+                                "  pozice 2: 8, vetsich aspon 0: hledany je vetsi, okno (8, 32768)\n"
+                                "  pozice 3: 1 mimo okno\n"
+                                "  pozice 4: 9, vetsich aspon 0: hledany je vetsi, okno (9, 32768)\n"
+                                "  pozice 5: 2 mimo okno\n"
+                                "  pozice 6: 7 mimo okno\n"
+                                "  pozice 7: 4 mimo okno\n"
+                                "  pozice 8: 6 mimo okno\n"
+                                "  pozice 9: 10, vetsich aspon 0: hledany je vetsi, okno (10, 32768)\n"
+                                "  porovnani 4\n";
+    over_pripady(PORADI, {
+        {"the example questions", PRIKLAD_SOUBOR, "3\n7\n-1\n",
+         ZACATEK + hledam(3, 8) + KROKY_3 + hledam(7, 4) + KROKY_7 + VYZVA, 0, {"--kroky"}},
+        {"k outside 1..10 scans all the same", PRIKLAD_SOUBOR, "0",
+         ZACATEK + hledam(0, NEEXISTUJE) + KROKY_0 + VYZVA + "\n", 0, {"--kroky"}},
+        {"--version", {}, "", "poradi " PRVKY_VERZE "\n", 0, {"--version"}},
+        {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"-k"}, pouziti("poradi")},
     });
 }
 

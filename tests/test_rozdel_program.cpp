@@ -2,6 +2,7 @@
 
 #include "beh.h"
 #include "dialog.h"
+#include "relace.h"
 
 using namespace dialog;
 
@@ -116,6 +117,62 @@ TEST(RozdelProgram, Dialogue) {
          0},
         {"negative keys", klicovy_soubor("-5 3 8 -1 9 2 7 4 6 0"), "10\n-1\n",
          uvod("-5,3,8,-1,9,2,7,4,6,0") + hledam(10, -5) + "0,3,8,6,9,2,7,4,-1,-5\n" + VYZVA, 0},
+        // a byte-order mark at the very start of the replies is none of them
+        {"replies saved with a UTF-8 mark", PRIKLAD_SOUBOR, "\xEF\xBB\xBF" "3\r\n1\r\n",
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(1, 10) + "10,9,8,1,3,2,7,4,6,5\n" +
+             VYZVA + "\n",
+         0},
+        {"replies saved as UTF-16", PRIKLAD_SOUBOR, utf16(u"3\r\n1\r\n"),
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(1, 10) + "10,9,8,1,3,2,7,4,6,5\n" +
+             VYZVA + "\n",
+         0},
+        {"a mark after the start is no reply", PRIKLAD_SOUBOR, "3\n\xEF\xBB\xBF" "1\n",
+         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + VYZVA + "\n", 0},
+    });
+}
+
+// With --kroky, every answer is followed by its steps: each round's window
+// and pivot, each exchange with the array after it, and the counts.
+TEST(RozdelProgram, StepsAndTheCommandLine) {
+    const std::string KROKY_3 = "  usek 0..9, pivot 8 (pozice 2)\n"
+                                "  vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5\n"
+                                "  vymena 1 a 4: 10,9,8,1,3,2,7,4,6,5\n"
+                                "  vymena 2 a 2: 10,9,8,1,3,2,7,4,6,5\n"
+                                "  porovnani 11, vymeny 3\n";
+    const std::string KROKY_7 = "  usek 0..9, pivot 7 (pozice 6)\n"
+                                "  vymena 3 a 6: 10,9,8,7,3,2,1,4,6,5\n"
+                                "  usek 4..9, pivot 1 (pozice 6)\n"
+                                "  vymena 6 a 9: 10,9,8,7,3,2,5,4,6,1\n"
+                                "  usek 4..8, pivot 5 (pozice 6)\n"
+                                "  vymena 4 a 8: 10,9,8,7,6,2,5,4,3,1\n"
+                                "  vymena 5 a 6: 10,9,8,7,6,5,2,4,3,1\n"
+                                "  usek 6..8, pivot 2 (pozice 6)\n"
+                                "  vymena 6 a 8: 10,9,8,7,6,5,3,4,2,1\n"
+                                "  usek 6..7, pivot 3 (pozice 6)\n"
+                                "  vymena 6 a 7: 10,9,8,7,6,5,4,3,2,1\n"
+                                "  porovnani 29, vymeny 6\n";
+    const std::string NIC = "  porovnani 0, vymeny 0\n";
+    over_pripady(ROZDEL, {
+        {"the example run", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
+         ZACATEK + hledam(3, 8) + KROKY_3 + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) + KROKY_7 +
+             "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + NIC + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
+         0, {"--kroky"}},
+        {"k outside 1..10 does nothing", PRIKLAD_SOUBOR, "11 -7",
+         ZACATEK + hledam(11, NEEXISTUJE) + NIC + "5,3,8,1,9,2,7,4,6,10\n" + hledam(-7, NEEXISTUJE) + NIC +
+             "5,3,8,1,9,2,7,4,6,10\n" + VYZVA + "\n",
+         0, {"--kroky"}},
+        // the pivot in place already: one exchange with itself
+        {"the same k again", PRIKLAD_SOUBOR, "3 3 -1",
+         ZACATEK + hledam(3, 8) + KROKY_3 + "10,9,8,1,3,2,7,4,6,5\n" + hledam(3, 8) +
+             "  usek 0..9, pivot 8 (pozice 2)\n  vymena 2 a 2: 10,9,8,1,3,2,7,4,6,5\n"
+             "  porovnani 11, vymeny 1\n10,9,8,1,3,2,7,4,6,5\n" + VYZVA,
+         0, {"--kroky", "--kroky"}},
+        {"a refused key file shows no steps", klicovy_soubor("1 2 2"), "3\n", opakovany(2), 1, {"--kroky"}},
+        {"--version", {}, "", "rozdel " PRVKY_VERZE "\n", 0, {"--version"}},
+        {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--kroku"}, pouziti("rozdel")},
+        {"a stray argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--kroky", "cisla.txt"},
+         pouziti("rozdel")},
+        {"an empty argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {""}, pouziti("rozdel")},
     });
 }
 

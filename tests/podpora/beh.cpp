@@ -233,6 +233,7 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
     std::vector<std::string> slova = obal;
     for (std::string &w : prikaz(program))
         slova.push_back(std::move(w));
+    slova.insert(slova.end(), spojeni.argumenty.begin(), spojeni.argumenty.end());
     int i = otevri_proud(spojeni.vstup, vst, O_RDONLY);
     int o = otevri_proud(spojeni.vystup, vys, O_WRONLY | O_CREAT | O_TRUNC);
     int e = otevri_proud(spojeni.chyby, chy, O_WRONLY | O_CREAT | O_TRUNC);
@@ -279,9 +280,12 @@ void over_pripady(const std::string &program, const std::vector<pripad> &tab,
                   const std::vector<std::string> &obal) {
     for (const pripad &t : tab) {
         SCOPED_TRACE(t.jak);
-        vysledek v = spust(program, t.soubor, t.vstup, obal);
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = t.argumenty;
+        vysledek v = spust_v(s, program, t.soubor, t.vstup, obal, spojeni);
         EXPECT_EQ(v.vystup, t.vystup);
         EXPECT_EQ(v.status, t.status);
-        EXPECT_EQ(v.chyby, "");
+        EXPECT_EQ(v.chyby, t.chyby);
     }
 }

@@ -87,6 +87,7 @@ struct pripojeni {
     }
 
     proud vstup, vystup, chyby;
+    std::vector<std::string> argumenty; // the program's command line after its name
     bool bez_sigpipe = false; // start the program with SIGPIPE ignored
     // For a key file that arrives in pieces: called with the program's pid
     // after the first piece, while the program waits for the rest.
@@ -125,13 +126,16 @@ void podavej(const slozka_behu &s, const klicovy_soubor &soubor,
 
 
 // One end-to-end case: the key file, the replies, and exactly what the
-// program must print and return.
+// program must print and return; the arguments it gets, and what it must
+// print on standard error, when not none.
 struct pripad {
     const char *jak;
     klicovy_soubor soubor;
     std::string vstup;
     std::string vystup;
     int status;
+    std::vector<std::string> argumenty = {};
+    std::string chyby = {};
 };
 
 // Runs every case and reports each difference under the case's name.

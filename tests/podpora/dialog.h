@@ -37,6 +37,11 @@ inline std::string utf16(const std::u16string &text, bool big_endian = false) {
     return r;
 }
 
+// The one line of usage a wrong command line gets on standard error.
+inline std::string pouziti(const std::string &program) {
+    return "Pouziti: " + program + " [--kroky] [--help] [--version]\n";
+}
+
 // How a run on the example keys opens.
 inline const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
 

@@ -2,7 +2,8 @@
 #define PAMETOVA_KONZOLE_H
 
 // Puts the console on a block of memory for the lifetime of the object:
-// replies come from `odpovedi`, everything printed lands in `vypsano()`.
+// replies come from `odpovedi`, read as standard input is, and everything
+// printed lands in `vypsano()`.
 
 #include <string>
 
@@ -16,7 +17,7 @@ inline void do_retezce(void *kam, const char *co, std::size_t n) {
 class pametova_konzole {
 public:
     explicit pametova_konzole(std::string odpovedi = "")
-        : data(std::move(odpovedi)), v(data.data(), data.size(), false), o(do_retezce, &zachyceno) {
+        : data(std::move(odpovedi)), v(data.data(), data.size(), druh_cteni::znacka), o(do_retezce, &zachyceno) {
         presmeruj(&v, &o);
     }
     ~pametova_konzole() { presmeruj(nullptr, nullptr); }

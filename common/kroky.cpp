@@ -1,0 +1,62 @@
+#include "kroky.h"
+
+void pis_kroky(const zaznam_kroku &z, bool s_vymenami) {
+    vystup &o = obrazovka();
+    for (int x = 0; x < z.pocet(); ++x) {
+        const zaznam_kroku::krok &k = z[x];
+        switch (k.co) {
+        case zaznam_kroku::druh::usek:
+            o.text("  usek ");
+            o.cislo(k.i);
+            o.text("..");
+            o.cislo(k.j);
+            o.text(", pivot ");
+            o.cislo(k.klic);
+            o.text(" (pozice ");
+            o.cislo(k.pozice);
+            o.text(")\n");
+            break;
+        case zaznam_kroku::druh::vymena:
+            o.text("  vymena ");
+            o.cislo(k.i);
+            o.text(" a ");
+            o.cislo(k.j);
+            o.text(": ");
+            // (The array as a listing shows it.)
+            for (int y = 0; y < k.n; ++y)
+                o.cislo(k.pole[y], y + 1 < k.n ? ',' : '\n');
+            break;
+        case zaznam_kroku::druh::kandidat:
+            o.text("  pozice ");
+            o.cislo(k.i);
+            o.text(": ");
+            o.cislo(k.klic);
+            o.text(k.jak == verdikt::vetsi ? ", vetsich aspon " : ", vetsich ");
+            o.cislo(k.vetsich);
+            if (k.jak == verdikt::je_to_on) {
+                o.text(": to je on\n");
+                break;
+            }
+            o.text(k.jak == verdikt::mensi ? ": hledany je mensi, okno (" : ": hledany je vetsi, okno (");
+            o.cislo(k.min);
+            o.text(", ");
+            o.cislo(k.max);
+            o.text(")\n");
+            break;
+        case zaznam_kroku::druh::mimo_okno:
+            o.text("  pozice ");
+            o.cislo(k.i);
+            o.text(": ");
+            o.cislo(k.klic);
+            o.text(" mimo okno\n");
+            break;
+        }
+    }
+    o.text("  porovnani ");
+    o.cislo(z.porovnani_celkem());
+    if (s_vymenami) {
+        o.text(", vymeny ");
+        o.cislo(z.vymen_celkem());
+    }
+    o.text("\n");
+}
