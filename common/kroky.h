@@ -54,10 +54,11 @@ public:
         thodnota pole[pocet_klicu];
     };
 
-    // Room for every step of one answer on the programs' ten keys: at most
-    // nine rounds of at most six exchanges each. Steps past it are dropped
-    // (and assert), but still counted.
-    static constexpr int kapacita = 64;
+    // Room for every step of one answer on the programs' ten keys: tried on
+    // every order of ten keys and every k, rozdel takes at most 18 (nine
+    // rounds, nine exchanges), k_max at most one a key. Steps past it would
+    // be dropped (and assert), though still counted.
+    static constexpr int kapacita = 32;
 
     void usek(int min, int max, int klic, int k) {
         if (krok *s = dalsi())

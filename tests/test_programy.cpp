@@ -114,6 +114,24 @@ TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
     }
 }
 
+// --help tells how to run the program, on standard output, and does nothing
+// else: no key file is looked for, no screen cleared, no reply read.
+TEST(Programy, HelpSaysHowToRunTheProgram) {
+    for (const testovany &p : PROGRAMY) {
+        SCOPED_TRACE(p.nazev);
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = {"--help"};
+        vysledek v = spust_v(s, p.cesta, {}, "3\n", {}, spojeni);
+        EXPECT_EQ(v.status, 0);
+        EXPECT_EQ(v.chyby, "");
+        EXPECT_EQ(v.vystup.substr(0, pouziti(p.nazev).size()), pouziti(p.nazev));
+        for (const char *co : {"cisla.txt", "--kroky", "--version", "64"})
+            EXPECT_NE(v.vystup.find(co), std::string::npos) << co << " in\n" << v.vystup;
+        EXPECT_EQ(v.vystup.find('\x1b'), std::string::npos);
+    }
+}
+
 // Everything a test end of a pipe needs: both ends close on exec, so the
 // program holds only what it is given.
 struct roura {

@@ -50,4 +50,16 @@ inline std::vector<int> male_klice(int n) {
     return r;
 }
 
+// Calls `f(klice)` for every order of male_klice(n), n = 1..do_n, while it
+// returns true.
+template <class F> void kazde_poradi(int do_n, F f) {
+    for (int n = 1; n <= do_n; ++n) {
+        std::vector<int> klice = male_klice(n);
+        do {
+            if (!f(static_cast<const std::vector<int> &>(klice)))
+                return;
+        } while (std::next_permutation(klice.begin(), klice.end()));
+    }
+}
+
 #endif

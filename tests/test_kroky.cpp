@@ -1,0 +1,237 @@
+// The steps the selection routines report, held against what they did: the
+// array before an answer, the exchanges replayed on it, the counts read off
+// an array that counts its reads.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "klice.h"
+#include "kroky.h"
+#include "pametova_konzole.h"
+#include "poradi.h"
+#include "rozdel.h"
+
+namespace {
+
+// An array that counts its reads. The routines compare keys only as they
+// read them, so the reads tell how many comparisons they made, whatever
+// they report.
+struct pocitane_pole {
+    polozky &p;
+    mutable int cteni = 0;
+    int pocet() const { return p.pocet(); }
+    thodnota getHodnota(int i) const {
+        ++cteni;
+        return p.getHodnota(i);
+    }
+    int klic(int i) const { return getHodnota(i); }
+    int setHodnota(int i, thodnota h) { return p.setHodnota(i, h); }
+};
+// (The routines' precondition, checked without counting.)
+bool ruzne_klice(const pocitane_pole *a) { return ::ruzne_klice(&a->p); }
+
+// Counts what a listener is told.
+struct pocitadlo {
+    int useku = 0, vymen = 0, kandidatu = 0, porovnano = 0;
+    void usek(int, int, int, int) { ++useku; }
+    template <class P> void vymena(int, int, const P *) { ++vymen; }
+    void kandidat(int, int, int, verdikt, int, int) { ++kandidatu; }
+    void mimo_okno(int, int) {}
+    bool porovnani(bool b) {
+        ++porovnano;
+        return b;
+    }
+};
+
+using krok = zaznam_kroku::krok;
+using druh = zaznam_kroku::druh;
+
+// The most steps one answer has taken in these tests, against the record's
+// room.
+int nejvic_kroku = 0;
+
+// rozdel's steps for k on `klice`: each round's pivot is the key then at
+// its position, the exchanges replayed on the array before give each
+// listing and the array after, the counts are what was done, and listening
+// changes nothing.
+void over_rozdel(const std::vector<int> &klice, int k) {
+    int n = static_cast<int>(klice.size());
+    polozky p(n), bez(n), pocitany(n);
+    napln(p, klice);
+    napln(bez, klice);
+    napln(pocitany, klice);
+    zaznam_kroku z;
+    int m = rozdel(&p, k, z);
+    EXPECT_EQ(m, rozdel(&bez, k));
+    EXPECT_EQ(obsah(p), obsah(bez));
+    nejvic_kroku = std::max(nejvic_kroku, z.pocet());
+
+    std::vector<int> stav = klice;
+    int vymen = 0;
+    for (int x = 0; x < z.pocet(); ++x) {
+        const krok &s = z[x];
+        SCOPED_TRACE("step " + std::to_string(x));
+        if (s.co == druh::usek) {
+            EXPECT_LE(0, s.i);
+            EXPECT_LT(s.i, s.j);
+            EXPECT_LT(s.j, n);
+            EXPECT_EQ(s.pozice, k - 1);
+            EXPECT_TRUE(s.i <= s.pozice && s.pozice <= s.j);
+            EXPECT_EQ(s.klic, stav[static_cast<std::size_t>(s.pozice)]);
+        } else {
+            ASSERT_EQ(s.co, druh::vymena);
+            ASSERT_TRUE(0 <= s.i && s.i <= s.j && s.j < n);
+            std::swap(stav[static_cast<std::size_t>(s.i)], stav[static_cast<std::size_t>(s.j)]);
+            EXPECT_EQ(std::vector<int>(s.pole, s.pole + s.n), stav);
+            ++vymen;
+        }
+    }
+    EXPECT_EQ(stav, obsah(p));
+    EXPECT_EQ(z.vymen_celkem(), vymen);
+    if (k < 1 || k > n) {
+        EXPECT_EQ(z.pocet(), 0);
+        EXPECT_EQ(z.porovnani_celkem(), 0);
+    } else if (n > 1) {
+        EXPECT_EQ(z[0].co, druh::usek) << "the first step is a round";
+    }
+
+    // Each round reads its pivot, each comparison one key, each exchange two.
+    pocitane_pole a{pocitany};
+    pocitadlo c;
+    EXPECT_EQ(rozdel_po_krocich(&a, k, c), m);
+    EXPECT_EQ(c.porovnano, a.cteni - c.useku - 2 * c.vymen);
+    EXPECT_EQ(z.porovnani_celkem(), c.porovnano);
+    EXPECT_EQ(z.vymen_celkem(), c.vymen);
+}
+
+TEST(Kroky, RozdelOnEveryOrderOfSmallArrays) {
+    pametova_konzole konzole;
+    kazde_poradi(8, [](const std::vector<int> &klice) {
+        int n = static_cast<int>(klice.size());
+        for (int k = -1; k <= n + 2; ++k) {
+            SCOPED_TRACE("keys " + testing::PrintToString(klice) + " k " + std::to_string(k));
+            over_rozdel(klice, k);
+        }
+        return !testing::Test::HasFailure();
+    });
+    EXPECT_EQ(konzole.vypsano(), "") << "a read strayed outside the array";
+}
+
+// Ten keys from the whole 16-bit range, asked in turn, each question on the
+// order the one before left.
+TEST(Kroky, RozdelOnRandomTenKeyArrays) {
+    pametova_konzole konzole;
+    std::mt19937 g(20261224);
+    std::uniform_int_distribution<int> dk(-1, 12);
+    for (int pokus = 0; pokus < 3000 && !testing::Test::HasFailure(); ++pokus) {
+        polozky p(pocet_klicu);
+        napln(p, nahodne_klice(g, pocet_klicu));
+        for (int q = 0; q < 6; ++q) {
+            int k = dk(g);
+            SCOPED_TRACE("keys " + testing::PrintToString(obsah(p)) + " k " + std::to_string(k));
+            over_rozdel(obsah(p), k);
+            rozdel(&p, k);
+        }
+    }
+    EXPECT_LE(nejvic_kroku, zaznam_kroku::kapacita);
+    EXPECT_EQ(konzole.vypsano(), "");
+}
+
+// k_max's steps for k on `klice`: one step for each position scanned, in
+// order; a key outside the window is only passed over; a counted key's
+// verdict agrees with its count and narrows the window on the right side,
+// and the window keeps the answer; the scan stops at the answer; the
+// comparisons are what was done.
+void over_k_max(const std::vector<int> &klice, int k) {
+    int n = static_cast<int>(klice.size());
+    polozky p(n), pocitany(n);
+    napln(p, klice);
+    napln(pocitany, klice);
+    zaznam_kroku z;
+    int m = k_max(&p, k, z);
+    EXPECT_EQ(m, k_max(&p, k));
+    bool je_odpoved = k >= 1 && k <= n;
+    int odpoved = je_odpoved ? kty_nejvetsi(klice, k) : 0;
+
+    int min = -32769, max = 32768;
+    EXPECT_EQ(z.pocet(), m == -1 ? n : m + 1);
+    for (int x = 0; x < z.pocet(); ++x) {
+        const krok &s = z[x];
+        SCOPED_TRACE("step " + std::to_string(x));
+        ASSERT_EQ(s.i, x);
+        int klic = klice[static_cast<std::size_t>(x)];
+        EXPECT_EQ(s.klic, klic);
+        if (s.co == druh::mimo_okno) {
+            EXPECT_TRUE(klic <= min || klic >= max);
+            continue;
+        }
+        ASSERT_EQ(s.co, druh::kandidat);
+        EXPECT_TRUE(min < klic && klic < max);
+        int vetsich = static_cast<int>(std::count_if(klice.begin(), klice.end(), [&](int h) { return h > klic; }));
+        switch (s.jak) {
+        case verdikt::je_to_on:
+            EXPECT_EQ(s.vetsich, vetsich);
+            EXPECT_EQ(s.vetsich, k - 1);
+            EXPECT_EQ(x, m) << "the answer is the last step";
+            break;
+        case verdikt::mensi:
+            EXPECT_EQ(s.vetsich, vetsich);
+            EXPECT_LT(s.vetsich, k - 1);
+            max = klic;
+            break;
+        case verdikt::vetsi:
+            // counting stops once it has passed k
+            EXPECT_LE(s.vetsich, vetsich);
+            EXPECT_GT(s.vetsich + 1, k);
+            min = klic;
+            break;
+        }
+        if (s.jak != verdikt::je_to_on) {
+            EXPECT_EQ(s.min, min);
+            EXPECT_EQ(s.max, max);
+        }
+        if (je_odpoved && s.jak != verdikt::je_to_on) {
+            EXPECT_TRUE(min < odpoved && odpoved < max) << "the window lost the answer";
+        }
+    }
+    EXPECT_EQ(z.vymen_celkem(), 0);
+
+    // Each position's key is read once, and each comparison reads one more.
+    pocitane_pole a{pocitany};
+    pocitadlo c;
+    EXPECT_EQ(k_max_po_krocich(&a, k, c), m);
+    int pozic = m == -1 ? n : m + 1;
+    EXPECT_EQ(c.porovnano, a.cteni - pozic);
+    EXPECT_EQ(z.porovnani_celkem(), c.porovnano);
+}
+
+TEST(Kroky, KMaxOnEveryOrderOfSmallArrays) {
+    pametova_konzole konzole;
+    kazde_poradi(8, [](const std::vector<int> &klice) {
+        int n = static_cast<int>(klice.size());
+        for (int k : {-32768, -1, 0, 1, 2, n - 1, n, n + 1, n + 2, 32767}) {
+            SCOPED_TRACE("keys " + testing::PrintToString(klice) + " k " + std::to_string(k));
+            over_k_max(klice, k);
+        }
+        return !testing::Test::HasFailure();
+    });
+    EXPECT_EQ(konzole.vypsano(), "");
+}
+
+TEST(Kroky, KMaxOnRandomTenKeyArrays) {
+    pametova_konzole konzole;
+    std::mt19937 g(1224);
+    std::uniform_int_distribution<int> dk(-1, 12);
+    for (int pokus = 0; pokus < 3000 && !testing::Test::HasFailure(); ++pokus) {
+        std::vector<int> klice = nahodne_klice(g, pocet_klicu);
+        int k = dk(g);
+        SCOPED_TRACE("keys " + testing::PrintToString(klice) + " k " + std::to_string(k));
+        over_k_max(klice, k);
+    }
+    EXPECT_EQ(konzole.vypsano(), "");
+}
+
+} // namespace
