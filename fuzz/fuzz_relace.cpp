@@ -182,8 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int program = 0; program < 2; ++program) {
         pametova_konzole k(std::string(odpovedi_data, delka_odpovedi));
         odpovedi.clear();
-        int status = program == 0 ? relace("rozdel", hlidany_rozdel, true)
-                                  : relace("poradi", hlidany_k_max, false);
+        char nazev[] = "program";
+        char *argv[] = {nazev, nullptr};
+        int status = program == 0
+                         ? relace({"rozdel", "", hlidany_rozdel, rozdel, true}, 1, argv)
+                         : relace({"poradi", "", hlidany_k_max,
+                                   [](polozky *p, int k, zaznam_kroku &z) { return k_max(p, k, z); }, false},
+                                  1, argv);
         over_vystup(k.vypsano(), status, program == 0);
         odpovedi_programu[program] = odpovedi;
     }
