@@ -1,23 +1,24 @@
 #include "konzole.h"
 
+#include <new>
+
 vystup::vystup(tkanal k, bool okamzite) : k(k), okamzite(okamzite) {}
 
 vystup::vystup(tprijemce prijemce, void *kam) : prijemce(prijemce), kam(kam) {}
 
 vystup::~vystup() { vyprazdni(); }
 
-void vystup::pridej(const char *s, std::size_t n) {
-    while (n > 0) {
-        if (delka == sizeof buf)
-            vyprazdni();
-        std::size_t kus = sizeof buf - delka;
-        if (kus > n)
-            kus = n;
-        std::memcpy(buf + delka, s, kus);
-        delka += kus;
-        s += kus;
-        n -= kus;
+void vystup::retezec(const char *s) {
+    // (A byte at a time: text of any length, and no call into the C library
+    // for what the dialogue rarely needs.)
+    while (*s) {
+        char *w = misto(1);
+        char *konec = buf + sizeof buf;
+        while (*s && w < konec)
+            *w++ = *s++;
+        delka = static_cast<std::size_t>(w - buf);
     }
+    hotovo(buf + delka);
 }
 
 bool vystup::vyprazdni() {
@@ -43,8 +44,8 @@ vstup::vstup(const char *data, std::size_t velikost, druh_cteni druh)
 std::size_t vstup::nacti(char *kam, std::size_t n) {
     if (z_pameti) {
         std::size_t m = zbyva_pameti < n ? zbyva_pameti : n;
-        if (m > 0)
-            std::memcpy(kam, pamet, m);
+        for (std::size_t i = 0; i < m; ++i)
+            kam[i] = pamet[i];
         pamet += m;
         zbyva_pameti -= m;
         return m;
@@ -63,12 +64,15 @@ std::size_t vstup::nacti(char *kam, std::size_t n) {
 bool vstup::dopln() {
     while (!konec) {
         if (zacatek > 0) {
-            std::memmove(buf, buf + zacatek, delka);
+            // (Forwards, into the room before them.)
+            for (std::size_t i = 0; i < delka; ++i)
+                buf[i] = buf[zacatek + i];
             zacatek = 0;
         }
         // The held bytes go first, then what the read brings: one stream.
         char *cil = buf + delka;
-        std::memcpy(cil, drzene, drzeno);
+        for (std::size_t i = 0; i < drzeno; ++i)
+            cil[i] = drzene[i];
         std::size_t n = nacti(cil + drzeno, sizeof buf - delka - drzeno);
         bool posledni = n == 0;
         if (posledni)
@@ -116,7 +120,8 @@ std::size_t vstup::dekoduj(char *s, std::size_t n, bool posledni) {
         } else if (!posledni && (n == 1 ? b(0) == 0xEF || b(0) == 0xFF || b(0) == 0xFE
                                         : n == 2 && b(0) == 0xEF && b(1) == 0xBB)) {
             // The start of a mark, perhaps: wait for the bytes that tell.
-            std::memcpy(drzene, s, n);
+            for (std::size_t i = 0; i < n; ++i)
+                drzene[i] = s[i];
             drzeno = n;
             return 0;
         } else {
@@ -148,13 +153,7 @@ std::size_t vstup::dekoduj(char *s, std::size_t n, bool posledni) {
     return w;
 }
 
-static bool bily(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-static bool cislice(int c) { return c >= '0' && c <= '9'; }
-
-int skenuj_cislo(vstup &v, std::int16_t &h) {
+int skenuj_po_znacich(vstup &v, std::int16_t &h) {
     int c;
     while (bily(c = v.znak()))
         v.posun();
@@ -190,21 +189,28 @@ void zahod_radek(vstup &v) {
     }
 }
 
-// At namespace scope, set up before main: a function-local static would
-// bring in the runtime's thread-safe guard, and with it its exceptions.
-static vystup standardni_vystup(kanal(standardni::vystup), je_terminal(kanal(standardni::vystup)));
-static vstup standardni_vstup(kanal(standardni::vstup), druh_cteni::znacka, &standardni_vystup);
+// Standard input and output, set up before main (a function-local static
+// would bring in the runtime's thread-safe guard, and with it its
+// exceptions) in storage of their own, so that nothing is registered to tear
+// them down at exit: every run ends through `ukonci`, which flushes.
+namespace {
+alignas(vystup) unsigned char pamet_vystupu[sizeof(vystup)];
+alignas(vstup) unsigned char pamet_vstupu[sizeof(vstup)];
+struct standardni_konzole {
+    vystup *o;
+    vstup *v;
+    standardni_konzole()
+        : o(new (pamet_vystupu) vystup(kanal(standardni::vystup), je_terminal(kanal(standardni::vystup)))),
+          v(new (pamet_vstupu) vstup(kanal(standardni::vstup), druh_cteni::znacka, o)) {}
+} const standardni_k;
+} // namespace
 
-static vstup *jiny_vstup = nullptr;
-static vystup *jiny_vystup = nullptr;
-
-vstup &klavesnice() { return jiny_vstup ? *jiny_vstup : standardni_vstup; }
-
-vystup &obrazovka() { return jiny_vystup ? *jiny_vystup : standardni_vystup; }
+vstup *aktualni_vstup = standardni_k.v;
+vystup *aktualni_vystup = standardni_k.o;
 
 void presmeruj(vstup *v, vystup *o) {
-    jiny_vstup = v;
-    jiny_vystup = o;
+    aktualni_vstup = v ? v : standardni_k.v;
+    aktualni_vystup = o ? o : standardni_k.o;
 }
 
 void smaz_obrazovku() {

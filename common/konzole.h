@@ -13,9 +13,14 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "system.h"
+
+// The digits of 0..99 in pairs: numbers are written two digits at a time.
+inline constexpr char dvojice_cislic[] = "00010203040506070809101112131415161718192021222324"
+                                         "25262728293031323334353637383940414243444546474849"
+                                         "50515253545556575859606162636465666768697071727374"
+                                         "75767778798081828384858687888990919293949596979899";
 
 class vystup {
 public:
@@ -31,34 +36,67 @@ public:
     vystup(const vystup &) = delete;
     vystup &operator=(const vystup &) = delete;
 
-    // Inline, so that a literal's length and copy are settled at compile
-    // time: the dialogue is mostly short literals and small numbers.
-    void text(const char *s) {
-        std::size_t n = std::strlen(s);
-        if (n <= sizeof buf - delka) {
-            std::memcpy(buf + delka, s, n);
-            delka += n;
-        } else {
-            pridej(s, n);
-        }
-        po_vlozeni();
+    // The most a number takes: "-2147483648".
+    static constexpr std::size_t max_cislo = 11;
+    // The most `misto` can promise.
+    static constexpr std::size_t max_misto = 8192;
+
+    // A line of several pieces costs one look at the buffer: `misto(n)`
+    // gives room for n <= max_misto bytes, the pieces go there with the
+    // `pridej` writers below, each returning its end, and `hotovo` takes the
+    // end of the last.
+    char *misto(std::size_t n) {
+        assert(n <= max_misto && "vystup::misto: more room than the buffer has");
+        if (sizeof buf - delka < n)
+            vyprazdni();
+        return buf + delka;
+    }
+    void hotovo(char *konec) {
+        assert(konec >= buf + delka && konec <= buf + sizeof buf);
+        delka = static_cast<std::size_t>(konec - buf);
+        if (okamzite)
+            vyprazdni();
+    }
+    // A literal: its length and its copy are settled at compile time.
+    template <std::size_t N> static char *pridej(char *kam, const char (&s)[N]) {
+        __builtin_memcpy(kam, s, N - 1);
+        return kam + N - 1;
     }
     // n in decimal, with a leading '-' when negative.
-    void cislo(int n) {
-        if (sizeof buf - delka < max_cislo)
-            vyprazdni();
-        delka = static_cast<std::size_t>(formatuj(n, buf + delka) - buf);
-        po_vlozeni();
+    static char *pridej(char *kam, int n) {
+        // The magnitude as unsigned, so that INT_MIN needs no special case.
+        unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+        if (n < 0)
+            *kam++ = '-';
+        char *konec = kam + cislic(u);
+        char *w = konec;
+        for (; u >= 100; u /= 100) {
+            w -= 2;
+            __builtin_memcpy(w, dvojice_cislic + 2 * (u % 100), 2);
+        }
+        if (u >= 10) {
+            w -= 2;
+            __builtin_memcpy(w, dvojice_cislic + 2 * u, 2);
+        } else {
+            *--w = static_cast<char>('0' + u);
+        }
+        return konec;
     }
+
+    // A literal.
+    template <std::size_t N> void text(const char (&s)[N]) {
+        static_assert(N - 1 <= max_misto);
+        hotovo(pridej(misto(N - 1), s));
+    }
+    // Text of any length, ended by its NUL.
+    void retezec(const char *s);
+    void cislo(int n) { hotovo(pridej(misto(max_cislo), n)); }
     // The same followed by the byte `za`: a listing's separator costs no
     // insertion of its own.
     void cislo(int n, char za) {
-        if (sizeof buf - delka < max_cislo + 1)
-            vyprazdni();
-        char *konec = formatuj(n, buf + delka);
+        char *konec = pridej(misto(max_cislo + 1), n);
         *konec++ = za;
-        delka = static_cast<std::size_t>(konec - buf);
-        po_vlozeni();
+        hotovo(konec);
     }
     // Writes out what is buffered. Returns false once any write has failed.
     bool vyprazdni();
@@ -68,27 +106,11 @@ public:
     int chyba_kod() const { return chyba; }
 
 private:
-    static constexpr std::size_t max_cislo = 11; // "-2147483648"
-    // Writes n at `kam` and returns the end. The digits go from the last
-    // one back, straight into place.
-    static char *formatuj(int n, char *kam) {
-        // The magnitude as unsigned, so that INT_MIN needs no special case.
-        unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-        if (n < 0)
-            *kam++ = '-';
-        for (unsigned v = u; v >= 10; v /= 10)
-            ++kam;
-        char *konec = kam + 1;
-        do {
-            *kam-- = static_cast<char>('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
-        return konec;
-    }
-    void pridej(const char *s, std::size_t n);
-    void po_vlozeni() {
-        if (okamzite)
-            vyprazdni();
+    static int cislic(unsigned u) {
+        int d = 1;
+        for (; u >= 10000; u /= 10000)
+            d += 4;
+        return d + (u >= 10) + (u >= 100) + (u >= 1000);
     }
 
     tkanal k = zadny_kanal;
@@ -97,7 +119,7 @@ private:
     bool okamzite = false;
     int chyba = 0;
     std::size_t delka = 0;
-    char buf[8192];
+    char buf[max_misto];
 };
 
 // How a reader takes the bytes it reads.
@@ -147,6 +169,12 @@ public:
         delka -= n;
         spotrebovano += n;
     }
+    // The bytes read and not yet consumed, `n` of them, to scan in place
+    // (they are what `znak` would give, as far as they go).
+    const char *nacteno(std::size_t &n) const {
+        n = delka;
+        return buf + zacatek;
+    }
     // Bytes consumed so far.
     std::uint64_t precteno() const { return spotrebovano; }
     // True once a read has failed; the data then ends where it failed.
@@ -185,20 +213,51 @@ private:
     char buf[max_pohled + sizeof drzene + 1];
 };
 
+inline bool bily(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool cislice(int c) { return c >= '0' && c <= '9'; }
+
+// skenuj_cislo a byte at a time, reading on as it needs.
+int skenuj_po_znacich(vstup &v, std::int16_t &h);
+
 // "%d" on `v`: skips white space, then takes an optional sign and the digits
 // that follow it. Returns 1 with the low 16 bits of the numeral in `h`;
 // 0 when what follows starts no number: `h` is untouched and the byte that
 // stopped the scan is left unread (after a lone sign, the sign itself is
 // consumed, as "%d" does); -1 when the data ends before anything but white
 // space.
-int skenuj_cislo(vstup &v, std::int16_t &h);
+inline int skenuj_cislo(vstup &v, std::int16_t &h) {
+    // The common case: the numeral and the byte after it are read already,
+    // so it is scanned in place, inline. Anything else goes the long way,
+    // from where this started.
+    std::size_t n;
+    const char *z = v.nacteno(n), *konec = z + n, *c = z;
+    while (c < konec && bily(*c))
+        ++c;
+    bool zaporne = c < konec && *c == '-';
+    if (c < konec && (*c == '-' || *c == '+'))
+        ++c;
+    if (c < konec && cislice(*c)) {
+        std::uint16_t u = 0;
+        do
+            u = static_cast<std::uint16_t>(u * 10u + static_cast<unsigned>(*c++ - '0'));
+        while (c < konec && cislice(*c));
+        if (c < konec) {
+            v.posun(static_cast<std::size_t>(c - z));
+            h = static_cast<std::int16_t>(zaporne ? static_cast<std::uint16_t>(0u - u) : u);
+            return 1;
+        }
+    }
+    return skenuj_po_znacich(v, h);
+}
 
 // Consumes everything up to and including the next line feed.
 void zahod_radek(vstup &v);
 
 // The console in use: standard input and output unless redirected.
-vstup &klavesnice();
-vystup &obrazovka();
+extern vstup *aktualni_vstup;
+extern vystup *aktualni_vystup;
+inline vstup &klavesnice() { return *aktualni_vstup; }
+inline vystup &obrazovka() { return *aktualni_vystup; }
 // Puts `v` and `o` in place of standard input and output; nullptrs restore
 // the defaults.
 void presmeruj(vstup *v, vystup *o);

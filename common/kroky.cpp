@@ -31,13 +31,19 @@ void pis_kroky(const zaznam_kroku &z, bool s_vymenami) {
             o.cislo(k.i);
             o.text(": ");
             o.cislo(k.klic);
-            o.text(k.jak == verdikt::vetsi ? ", vetsich aspon " : ", vetsich ");
+            if (k.jak == verdikt::vetsi)
+                o.text(", vetsich aspon ");
+            else
+                o.text(", vetsich ");
             o.cislo(k.vetsich);
             if (k.jak == verdikt::je_to_on) {
                 o.text(": to je on\n");
                 break;
             }
-            o.text(k.jak == verdikt::mensi ? ": hledany je mensi, okno (" : ": hledany je vetsi, okno (");
+            if (k.jak == verdikt::mensi)
+                o.text(": hledany je mensi, okno (");
+            else
+                o.text(": hledany je vetsi, okno (");
             o.cislo(k.min);
             o.text(", ");
             o.cislo(k.max);

@@ -21,7 +21,7 @@ struct soubor_klicu_k {
 
 void neotevren(vystup &o, const char *soubor) {
     o.text("Nepodarilo se otevrit soubor: ");
-    o.text(soubor);
+    o.retezec(soubor);
     o.text("\n");
 }
 
@@ -89,6 +89,46 @@ void pis(const polozky *p) {
     for (int i = 0; i < n - 1; ++i)
         o.cislo(p->klic(i), ',');
     o.cislo(p->klic(n - 1), '\n');
+}
+
+void vypis::pis(const polozky *p) {
+    int n = p->pocet();
+    if (n > pocet_klicu || n < 1) {
+        ::pis(p);
+        return;
+    }
+    bool stejne = n == pocet;
+    if (stejne && n == pocet_klicu) {
+        // (All of them, with no early way out: a loop of known length the
+        // compiler can unroll.)
+        bool jine = false;
+        for (int i = 0; i < pocet_klicu; ++i)
+            jine |= klice[i] != p->getHodnota(i);
+        stejne = !jine;
+    } else {
+        for (int i = 0; stejne && i < n; ++i)
+            stejne = klice[i] == p->getHodnota(i);
+    }
+    vystup &o = obrazovka();
+    char *w = o.misto(max_delka);
+    if (!stejne) {
+        // The line is written once, with one look at the buffer, and kept.
+        char *z = w;
+        for (int i = 0; i < n; ++i) {
+            klice[i] = p->getHodnota(i);
+            w = vystup::pridej(w, klice[i]);
+            *w++ = i < n - 1 ? ',' : '\n';
+        }
+        pocet = n;
+        delka = static_cast<std::size_t>(w - z);
+        for (std::size_t i = 0; i < delka; ++i)
+            text[i] = z[i];
+    } else {
+        // (The whole room: a copy of known size needs no call.)
+        __builtin_memcpy(w, text, max_delka);
+        w += delka;
+    }
+    o.hotovo(w);
 }
 
 int pocetp() {

@@ -63,6 +63,13 @@ public:
         return zkus_klic(ii, h);
     }
 
+    // Stores h at ii (if ii is inside), without the key test: for a key that
+    // is already in the array and only moves, as in an exchange.
+    void uloz(int ii, thodnota h) {
+        if (ii >= 0 && ii < pocetv)
+            a[ii].setHodnota(h);
+    }
+
     // 1 when none of the positions 0..ii-1 holds key k, else 0.
     // Requires 0 <= ii <= pocet(); reads without the bounds check.
     int zkus_klic(int ii, int k) const;
@@ -93,6 +100,22 @@ int cti(const char *soubor, polozky *p);
 
 // Prints the keys on one line, separated by commas.
 void pis(const polozky *p);
+
+// pis for a question loop, which lists the same array again and again: the
+// text of the last listing is kept and printed as it was while the array
+// holds what it held then.
+class vypis {
+public:
+    void pis(const polozky *p);
+
+private:
+    // The most a listing of pocet_klicu keys takes: "-32768," each.
+    static constexpr std::size_t max_delka = pocet_klicu * 7;
+    int pocet = -1; // keys in `klice`; none listed yet
+    thodnota klice[pocet_klicu];
+    std::size_t delka = 0;
+    char text[max_delka];
+};
 
 // Asks for k and returns the number typed. A reply that is not a number is
 // dropped with the rest of its line and the question asked again; at the end

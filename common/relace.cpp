@@ -1,12 +1,16 @@
 #include "relace.h"
 
-#include <cstring>
-
 namespace {
+
+bool stejne(const char *a, const char *b) {
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
 
 void pis_pouziti(vystup &o, const char *program) {
     o.text("Pouziti: ");
-    o.text(program);
+    o.retezec(program);
     o.text(" [--kroky] [--help] [--version]\n");
 }
 
@@ -15,7 +19,7 @@ void pis_napovedu(const program_vyberu &program) {
     pis_pouziti(o, program.nazev);
     o.text("\nNajde k-ty nejvetsi z deseti ruznych klicu v souboru cisla.txt\n"
            "v aktualni slozce, ");
-    o.text(program.metoda);
+    o.retezec(program.metoda);
     o.text(".\nNa kazdou otazku (k) odpovi klicem; -1 nebo konec vstupu otazky ukonci.\n\n"
            "  --kroky    po kazde odpovedi vypise jeji kroky\n"
            "  --help     vypise tuto napovedu\n"
@@ -25,13 +29,12 @@ void pis_napovedu(const program_vyberu &program) {
 }
 
 // The answer line's end: the key at m, or that there is none.
-void odpovez(const polozky &p, int m) {
+inline void odpovez(const polozky &p, int m) {
     vystup &o = obrazovka();
     if (m == -1) {
         o.text("takovy prvek neexistuje\n");
     } else {
-        o.cislo(p.getHodnota(m));
-        o.text("\n");
+        o.cislo(p.getHodnota(m), '\n');
     }
 }
 
@@ -40,11 +43,11 @@ void odpovez(const polozky &p, int m) {
 int relace(const program_vyberu &program, int argc, char **argv) {
     bool kroky = false, napoveda = false, verze = false;
     for (int a = 1; a < argc; ++a) {
-        if (std::strcmp(argv[a], "--kroky") == 0) {
+        if (stejne(argv[a], "--kroky")) {
             kroky = true;
-        } else if (std::strcmp(argv[a], "--help") == 0) {
+        } else if (stejne(argv[a], "--help")) {
             napoveda = true;
-        } else if (std::strcmp(argv[a], "--version") == 0) {
+        } else if (stejne(argv[a], "--version")) {
             verze = true;
         } else {
             // Standard output is the dialogue's: the usage goes beside it.
@@ -60,7 +63,7 @@ int relace(const program_vyberu &program, int argc, char **argv) {
         if (napoveda) {
             pis_napovedu(program);
         } else {
-            o.text(program.nazev);
+            o.retezec(program.nazev);
             o.text(" " PRVKY_VERZE "\n");
         }
         return ukonci(program.nazev, 0);
@@ -78,13 +81,15 @@ int relace(const program_vyberu &program, int argc, char **argv) {
     o.text(" pocet prvku: ");
     o.cislo(p.pocet());
     o.text("\n");
+    vypis v;
     for (;;) {
         int prv = pocetp();
         if (prv == -1)
             break;
-        o.text(" hledam ");
-        o.cislo(prv);
-        o.text(" nejvetsi prvek: ");
+        char *w = o.misto(32 + vystup::max_cislo);
+        w = vystup::pridej(w, " hledam ");
+        w = vystup::pridej(w, prv);
+        o.hotovo(vystup::pridej(w, " nejvetsi prvek: "));
         if (kroky) {
             zaznam_kroku z;
             odpovez(p, program.vyber_po_krocich(&p, prv, z));
@@ -93,7 +98,7 @@ int relace(const program_vyberu &program, int argc, char **argv) {
             odpovez(p, program.vyber(&p, prv));
         }
         if (program.preusporadava)
-            pis(&p);
+            v.pis(&p);
     }
     return ukonci(program.nazev, 0);
 }

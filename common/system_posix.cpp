@@ -1,4 +1,9 @@
-// The console layer's system calls on POSIX.
+// The console layer's system calls on POSIX (Linux).
+//
+// They go to the kernel through the C library's one general gate,
+// syscall(2), rather than through a wrapper each: every function a program
+// imports costs a symbol lookup at each start, more than a whole session's
+// questions. syscall(2) reports a failure as the wrappers do, -1 with errno.
 
 #include "system.h"
 
@@ -6,17 +11,29 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
 
 int fd_z(tkanal k) { return static_cast<int>(k); }
 
+// (Every architecture has openat and ppoll; not all have open and poll.)
+int otevri(const char *jmeno) {
+    return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, jmeno, O_RDONLY | O_CLOEXEC | O_LARGEFILE));
+}
+long cti(int fd, char *kam, std::size_t n) { return ::syscall(SYS_read, fd, kam, n); }
+long pis(int fd, const char *co, std::size_t n) { return ::syscall(SYS_write, fd, co, n); }
+// (No signal mask is given, so its size is not looked at: the kernel's.)
+int cekej(pollfd *p) { return static_cast<int>(::syscall(SYS_ppoll, p, 1, nullptr, nullptr, _NSIG / 8)); }
+
 // A descriptor the parent left non-blocking answers EAGAIN instead of
 // waiting; wait for it here, so that no byte is dropped or taken for the end.
 bool pockej(int fd, short udalost, int &chyba) {
     pollfd p{fd, udalost, 0};
-    while (::poll(&p, 1, -1) < 0) {
+    while (cekej(&p) < 0) {
         if (errno != EINTR) {
             chyba = errno;
             return false;
@@ -45,7 +62,7 @@ tkanal kanal(standardni s) {
 tkanal otevri_pro_cteni(const char *jmeno, int &chyba) {
     int fd;
     do
-        fd = ::open(jmeno, O_RDONLY | O_CLOEXEC);
+        fd = otevri(jmeno);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         chyba = errno;
@@ -54,9 +71,9 @@ tkanal otevri_pro_cteni(const char *jmeno, int &chyba) {
     // With a standard descriptor closed, open hands out its number; the
     // file must not stand where the dialogue is read or written.
     if (fd <= STDERR_FILENO) {
-        int vyssi = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        int vyssi = static_cast<int>(::syscall(SYS_fcntl, fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
         int e = errno;
-        ::close(fd);
+        ::syscall(SYS_close, fd);
         if (vyssi < 0) {
             chyba = e;
             return zadny_kanal;
@@ -69,13 +86,13 @@ tkanal otevri_pro_cteni(const char *jmeno, int &chyba) {
 void zavri(tkanal k) {
     // Read-only: nothing can be lost, and retrying close after EINTR could
     // close a descriptor reused meanwhile. Nothing to report.
-    ::close(fd_z(k));
+    ::syscall(SYS_close, fd_z(k));
 }
 
 long precti(tkanal k, char *kam, std::size_t n, int &chyba) {
     int fd = fd_z(k);
     for (;;) {
-        ssize_t z = ::read(fd, kam, n);
+        long z = cti(fd, kam, n);
         if (z >= 0)
             return static_cast<long>(z);
         if (errno == EINTR)
@@ -93,7 +110,7 @@ long precti(tkanal k, char *kam, std::size_t n, int &chyba) {
 bool zapis(tkanal k, const char *co, std::size_t n, int &chyba) {
     int fd = fd_z(k);
     while (n > 0) {
-        ssize_t z = ::write(fd, co, n);
+        long z = pis(fd, co, n);
         if (z > 0) {
             co += z;
             n -= static_cast<std::size_t>(z);
@@ -114,7 +131,10 @@ bool zapis(tkanal k, const char *co, std::size_t n, int &chyba) {
     return true;
 }
 
-bool je_terminal(tkanal k) { return ::isatty(fd_z(k)) == 1; }
+bool je_terminal(tkanal k) {
+    termios t;
+    return ::syscall(SYS_ioctl, fd_z(k), TCGETS, &t) == 0;
+}
 
 bool smaz_terminal(tkanal) { return false; }
 

@@ -26,13 +26,18 @@ template <class P, class K> int k_max_po_krocich(const P *p, int k, K &kroky) {
             kroky.mimo_okno(i, klic);
             continue;
         }
-        // citac: 1 + the number of larger keys, counted until it passes k
+        // citac: 1 + the number of larger keys, counted until it passes k.
+        // It passes k only as it grows, unless k < 1: then it has passed
+        // before anything is counted, and the first comparison is the last.
         int citac = 1;
         for (int j = 0; j < n; ++j) {
-            if (kroky.porovnani(klic < p->klic(j)))
+            if (kroky.porovnani(klic < p->klic(j))) {
                 citac = citac + 1;
-            if (citac > k)
+                if (citac > k)
+                    break;
+            } else if (k < 1) {
                 break;
+            }
         }
         if (citac == k) {
             kroky.kandidat(i, klic, citac - 1, verdikt::je_to_on, min, max);

@@ -13,8 +13,8 @@ int rozdel(polozky *p, int k);
 // The same, telling `kroky` each round, exchange and comparison.
 int rozdel(polozky *p, int k, zaznam_kroku &kroky);
 
-// The routine itself, for any array with pocet, getHodnota and setHodnota
-// as polozky has them, and any listener (kroky.h).
+// The routine itself, for any array with pocet, getHodnota and uloz as
+// polozky has them, and any listener (kroky.h).
 template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky) {
     if (k <= 0 || k > p->pocet())
         return -1;
@@ -43,11 +43,10 @@ template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky) {
                 assert(j >= min);
             }
             if (i <= j) {
-                // Half-way through an exchange a key stands twice, so the
-                // key test's verdict means nothing here.
+                // The keys only move, so the key test is no concern here.
                 thodnota h = p->getHodnota(i);
-                p->setHodnota(i, p->getHodnota(j));
-                p->setHodnota(j, h);
+                p->uloz(i, p->getHodnota(j));
+                p->uloz(j, h);
                 kroky.vymena(i, j, p);
                 i = i + 1;
                 j = j - 1;

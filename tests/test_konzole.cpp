@@ -146,7 +146,7 @@ TEST(Vystup, FormatsIntegersAndSurvivesLongText) {
         vystup o(do_retezce, &s);
         for (int n : {0, 7, -1, 10, 99, 100, 32767, -32768, 1234567890, -2147483647 - 1})
             o.cislo(n), o.text(" ");
-        o.text(std::string(20000, 'a').c_str());
+        o.retezec(std::string(20000, 'a').c_str());
         // numbers written across a full buffer arrive whole, with and
         // without a separator
         for (int i = 0; i < 3000; ++i)

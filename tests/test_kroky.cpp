@@ -28,7 +28,7 @@ struct pocitane_pole {
         return p.getHodnota(i);
     }
     int klic(int i) const { return getHodnota(i); }
-    int setHodnota(int i, thodnota h) { return p.setHodnota(i, h); }
+    void uloz(int i, thodnota h) { p.uloz(i, h); }
 };
 // (The routines' precondition, checked without counting.)
 bool ruzne_klice(const pocitane_pole *a) { return ::ruzne_klice(&a->p); }
