@@ -28,6 +28,15 @@ void pis_napovedu(const program_vyberu &program) {
            "2 pri chybe konzole, 3 bez pameti, 64 pri chybnem prikazovem radku.\n");
 }
 
+// The answer line's start, before the routine runs: what is asked.
+inline void hledam(int k) {
+    vystup &o = obrazovka();
+    char *w = o.misto(32 + vystup::max_cislo);
+    w = vystup::pridej(w, " hledam ");
+    w = vystup::pridej(w, k);
+    o.hotovo(vystup::pridej(w, " nejvetsi prvek: "));
+}
+
 // The answer line's end: the key at m, or that there is none.
 inline void odpovez(const polozky &p, int m) {
     vystup &o = obrazovka();
@@ -86,10 +95,7 @@ int relace(const program_vyberu &program, int argc, char **argv) {
         int prv = pocetp();
         if (prv == -1)
             break;
-        char *w = o.misto(32 + vystup::max_cislo);
-        w = vystup::pridej(w, " hledam ");
-        w = vystup::pridej(w, prv);
-        o.hotovo(vystup::pridej(w, " nejvetsi prvek: "));
+        hledam(prv);
         if (kroky) {
             zaznam_kroku z;
             odpovez(p, program.vyber_po_krocich(&p, prv, z));

@@ -1,11 +1,16 @@
 // The page: runs rozdel or poradi, compiled to WebAssembly, on a terminal
-// that behaves as a POSIX terminal in canonical mode, and draws the array
-// from the listing lines the program prints. The programs are the console
-// programs unchanged; this file is only their console.
+// that behaves as a POSIX terminal in canonical mode, draws the array from
+// the listing lines the program prints, and lets the learner step through
+// each answer from the step lines it prints with --kroky. The programs are
+// the console programs unchanged; this file is only their console, and it
+// works out nothing of either method: every order, window and verdict it
+// shows is read from what the program printed.
 'use strict';
 
 (() => {
   const PROGRAMY = ['rozdel', 'poradi'];
+  // Whether the program lists the array again after each answer.
+  const RELISTUJE = { rozdel: true, poradi: false };
   const KONEC_VSTUPU = null; // in the queue of typed input: Ctrl-D on an empty line
   const EPIPE = 32;          // what a write of an ended run gets
 
@@ -13,8 +18,14 @@
   const prvek = (id) => document.getElementById(id);
   const program = prvek('program');
   const klice = prvek('klice');
+  const volbaKroky = prvek('kroky');
   const stavRadek = prvek('stav');
   const pole = prvek('pole');
+  const prehravac = prvek('prehravac');
+  const otazky = prvek('otazky');
+  const rychlost = prvek('rychlost');
+  const tlacitkoPrehrat = prvek('prehrat');
+  const bezPohybu = window.matchMedia('(prefers-reduced-motion: reduce)');
 
   // Each module is compiled once, while the page loads; every run then
   // gets a fresh instance of it, which is quick.
@@ -25,7 +36,10 @@
     moduly[nazev].then(() => {
       zkompilovano += 1;
       // (Marks for the benchmark: bench/web.)
-      if (zkompilovano === PROGRAMY.length) performance.mark('prvky-pripraveno');
+      if (zkompilovano === PROGRAMY.length) {
+        performance.mark('prvky-pripraveno');
+        pripravenoDal();
+      }
     });
   }
 
@@ -35,17 +49,19 @@
   const odkaz = new URLSearchParams(location.search);
   klice.value = odkaz.has('klice') ? odkaz.get('klice') : '5 3 8 1 9 2 7 4 6 10\n';
   if (PROGRAMY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
+  if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
 
   let behu = 0;
   let beh = null; // the current run
 
-  // What one run holds: its output, its status, and the terminal's line
+  // What one run holds: its output, its status, the terminal's line
   // discipline (the line being edited, the lines handed over but not yet
-  // read, and the read that waits for one).
-  function novyBeh(nazev) {
+  // read, and the read that waits for one), and the answers read from its
+  // output.
+  function novyBeh(nazev, sKroky) {
     return {
-      nazev, vystup: '', stav: null, radek: '', fronta: [], cekatel: null,
-      skoncil: false, rozepsany: '', odpoved: null, klice: [],
+      nazev, sKroky, vystup: '', stav: null, radek: '', fronta: [], cekatel: null,
+      skoncil: false, rozepsany: '', klice: [], odpovedi: [], rozpracovana: null, poVstupu: null,
     };
   }
 
@@ -82,7 +98,16 @@
   // Hands the waiting read what the queue holds: part of a line, the rest
   // staying for the next read, or the end of the input.
   function predej(b) {
-    if (!b.cekatel || b.fronta.length === 0 || b.skoncil) return;
+    if (!b.cekatel || b.skoncil) return;
+    if (b.fronta.length === 0) {
+      // Everything typed so far is read: a link's input has been asked.
+      if (b.poVstupu) {
+        const dal = b.poVstupu;
+        b.poVstupu = null;
+        dal();
+      }
+      return;
+    }
     const { n, hotovo } = b.cekatel;
     b.cekatel = null;
     const prvni = b.fronta[0];
@@ -100,9 +125,7 @@
 
   // -- the line discipline --------------------------------------------------
 
-  term.onData((data) => {
-    const b = beh;
-    if (!b || b.skoncil) return;
+  function napis(b, data) {
     // Keys that send escape sequences (arrows and the like) edit nothing.
     if (data.startsWith('\x1b')) return;
     for (const znak of data) {
@@ -130,6 +153,10 @@
       }
     }
     predej(b);
+  }
+
+  term.onData((data) => {
+    if (beh && !beh.skoncil) napis(beh, data);
   });
 
   function preruse(b) {
@@ -140,7 +167,7 @@
     ukazStav('Přerušeno (Ctrl-C)');
   }
 
-  // -- the array, drawn from what the program prints -----------------------
+  // -- the answers and their steps, read from what the program prints ------
 
   function sleduj(b, text) {
     b.rozepsany += text;
@@ -148,35 +175,286 @@
     while ((konec = b.rozepsany.indexOf('\n')) >= 0) {
       const radek = b.rozepsany.slice(0, konec).replace(/\x1b\[[0-9;]*[A-Za-z]/g, '');
       b.rozepsany = b.rozepsany.slice(konec + 1);
-      const odpoved = / hledam -?\d+ nejvetsi prvek: (.*)$/.exec(radek);
-      if (odpoved) {
-        b.odpoved = /^-?\d+$/.test(odpoved[1]) ? odpoved[1] : null;
-        kresli(b);
-      } else if (/^-?\d+(,-?\d+)*$/.test(radek)) {
-        b.klice = radek.split(',');
-        kresli(b);
+      radekVystupu(b, radek);
+    }
+  }
+
+  function radekVystupu(b, radek) {
+    const otazka = / hledam (-?\d+) nejvetsi prvek: (.*)$/.exec(radek);
+    if (otazka) {
+      const o = {
+        k: Number(otazka[1]), odpoved: /^-?\d+$/.test(otazka[2]) ? otazka[2] : null,
+        pred: b.klice.slice(), kroky: [], po: null, porovnani: null, vymeny: null, stavy: null,
+      };
+      b.odpovedi.push(o);
+      b.rozpracovana = o;
+      if (!b.sKroky && !RELISTUJE[b.nazev]) dokonci(b, o);
+      return;
+    }
+    const o = b.rozpracovana;
+    if (o && radek.startsWith('  ')) {
+      o.kroky.push(radek.slice(2));
+      const souhrn = /^ {2}porovnani (\d+)(?:, vymeny (\d+))?$/.exec(radek);
+      if (souhrn) {
+        o.porovnani = Number(souhrn[1]);
+        o.vymeny = souhrn[2] === undefined ? null : Number(souhrn[2]);
+        if (!RELISTUJE[b.nazev]) dokonci(b, o);
+      }
+      return;
+    }
+    if (/^-?\d+(,-?\d+)*$/.test(radek)) {
+      b.klice = radek.split(',');
+      if (o) {
+        o.po = b.klice.slice();
+        dokonci(b, o);
+      } else {
+        kresli({ poradi: b.klice }, false);
       }
     }
   }
 
-  function kresli(b) {
-    const cisla = b.klice.map(Number);
+  // An answer is complete: its steps become the states the player shows,
+  // and the player shows its last.
+  function dokonci(b, o) {
+    b.rozpracovana = null;
+    if (!o.po) o.po = o.pred;
+    o.stavy = b.nazev === 'rozdel' ? stavyRozdel(o) : stavyPoradi(o);
+    if (b !== beh) return;
+    const moznost = document.createElement('option');
+    moznost.value = String(b.odpovedi.length - 1);
+    moznost.textContent = b.odpovedi.length + '. k = ' + o.k + ': ' + (o.odpoved === null ? 'neexistuje' : o.odpoved);
+    otazky.append(moznost);
+    prehravac.hidden = false;
+    zobraz(b.odpovedi.length - 1, o.stavy.length - 1, false);
+  }
+
+  const mnozne = (n, jedna, dve, pet) => n + ' ' + (n === 1 ? jedna : n >= 2 && n <= 4 ? dve : pet);
+
+  function konecOdpovedi(o) {
+    return o.odpoved === null
+      ? 'Takový prvek neexistuje: k = ' + o.k + ' není mezi 1 a ' + o.pred.length + '.'
+      : 'Hotovo: ' + o.k + '. největší klíč je ' + o.odpoved + '.';
+  }
+
+  // rozdel's steps: each round's window and pivot, each exchange with the
+  // array after it, the counts; the order at each step is the one printed.
+  function stavyRozdel(o) {
+    const prvni = { poradi: o.pred, popis: 'Pole před otázkou: hledá se ' + o.k + '. největší klíč.' };
+    if (o.kroky.length === 0) return [{ poradi: o.po, odpoved: o.odpoved, popis: konecOdpovedi(o) }];
+    const stavy = [prvni];
+    let poradi = o.pred, usek = null, pivot = null;
+    for (const radek of o.kroky) {
+      let m;
+      if ((m = /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (-?\d+)\)$/.exec(radek))) {
+        usek = [Number(m[1]), Number(m[2])];
+        pivot = m[3];
+        stavy.push({ poradi, usek, pivot, popis: 'Nové kolo rozdělování: odpověď je v úseku ' + m[1] + '..' + m[2]
+          + '. Pivot je klíč ' + m[3] + ' z pozice ' + m[4] + ': větší klíče půjdou před něj, menší za něj.' });
+      } else if ((m = /^vymena (\d+) a (\d+): (-?\d+(?:,-?\d+)*)$/.exec(radek))) {
+        poradi = m[3].split(',');
+        const [i, j] = [Number(m[1]), Number(m[2])];
+        stavy.push({ poradi, usek, pivot, vymena: [i, j], popis: i === j
+          ? 'Výměna pozice ' + i + ' se sebou samou: klíč ' + poradi[i] + ' zůstává na místě.'
+          : 'Výměna pozic ' + i + ' a ' + j + ': na pozici ' + i + ' je teď ' + poradi[i] + ', na pozici ' + j
+            + ' klíč ' + poradi[j] + '.' });
+      } else if (/^porovnani /.test(radek)) {
+        stavy.push({ poradi: o.po, odpoved: o.odpoved, popis: konecOdpovedi(o) + ' Porovnání klíčů: ' + o.porovnani
+          + ', ' + mnozne(o.vymeny, 'výměna', 'výměny', 'výměn') + '.' });
+      }
+    }
+    return stavy;
+  }
+
+  // poradi's steps: each position in turn, its count and verdict, and the
+  // window of values the answer can still have, as printed.
+  function stavyPoradi(o) {
+    if (o.kroky.length === 0) return [{ poradi: o.po, odpoved: o.odpoved, popis: konecOdpovedi(o) }];
+    const stavy = [{ poradi: o.pred, popis: 'Pole před otázkou: hledá se ' + o.k + '. největší klíč.' }];
+    let okno = null;
+    for (const radek of o.kroky) {
+      let m;
+      if ((m = /^pozice (\d+): (-?\d+) mimo okno$/.exec(radek))) {
+        stavy.push({ poradi: o.pred, kandidat: Number(m[1]), okno, popis: 'Pozice ' + m[1] + ': klíč ' + m[2]
+          + ' leží mimo okno (' + okno[0] + ', ' + okno[1] + '), takže se nepočítá.' });
+      } else if ((m = /^pozice (\d+): (-?\d+), vetsich (aspon )?(\d+): (to je on|hledany je mensi|hledany je vetsi)(?:, okno \((-?\d+), (-?\d+)\))?$/.exec(radek))) {
+        if (m[6] !== undefined) okno = [Number(m[6]), Number(m[7])];
+        const uvod = 'Pozice ' + m[1] + ': klíč ' + m[2] + ', větších klíčů ' + (m[3] ? 'je aspoň ' : 'je ') + m[4];
+        const popis = m[5] === 'to je on' ? uvod + ': to je on.'
+          : m[5] === 'hledany je mensi' ? uvod + ', takže hledaný klíč je menší. Okno je teď (' + okno[0] + ', ' + okno[1] + ').'
+            : uvod + ', takže hledaný klíč je větší. Okno je teď (' + okno[0] + ', ' + okno[1] + ').';
+        stavy.push({ poradi: o.pred, kandidat: Number(m[1]), okno, popis });
+      } else if (/^porovnani /.test(radek)) {
+        stavy.push({ poradi: o.po, odpoved: o.odpoved, popis: konecOdpovedi(o) + ' Porovnání klíčů: ' + o.porovnani + '.' });
+      }
+    }
+    return stavy;
+  }
+
+  // -- the player -----------------------------------------------------------
+
+  const zobrazeni = { odpoved: -1, krok: 0 };
+  let casovac = null;
+
+  function zobrazenaOdpoved() {
+    return beh && zobrazeni.odpoved >= 0 ? beh.odpovedi[zobrazeni.odpoved] : null;
+  }
+
+  function zobraz(index, krok, animuj) {
+    const o = beh && beh.odpovedi[index];
+    if (!o || !o.stavy) return;
+    krok = Math.max(0, Math.min(o.stavy.length - 1, krok));
+    zobrazeni.odpoved = index;
+    zobrazeni.krok = krok;
+    otazky.value = String(index);
+    const s = o.stavy[krok];
+    kresli(s, animuj);
+    prvek('cislo-kroku').textContent = 'Krok ' + krok + ' z ' + (o.stavy.length - 1);
+    prvek('popis-kroku').textContent = s.popis;
+    let porovnani = 0, vymeny = 0;
+    for (const x of beh.odpovedi) {
+      porovnani += x.porovnani || 0;
+      vymeny += x.vymeny || 0;
+    }
+    const sVymenami = beh.nazev === 'rozdel';
+    prvek('pocitadla').textContent = o.porovnani === null ? ''
+      : 'Tato odpověď: ' + o.porovnani + ' porovnání' + (sVymenami ? ', ' + mnozne(o.vymeny, 'výměna', 'výměny', 'výměn') : '')
+        + '. Celkem v tomto běhu: ' + porovnani + ' porovnání' + (sVymenami ? ', ' + mnozne(vymeny, 'výměna', 'výměny', 'výměn') : '') + '.';
+  }
+
+  function krokuj(o) {
+    zastav();
+    zobraz(zobrazeni.odpoved, zobrazeni.krok + o, true);
+  }
+
+  function zastav() {
+    if (casovac !== null) clearTimeout(casovac);
+    casovac = null;
+    tlacitkoPrehrat.setAttribute('aria-pressed', 'false');
+    tlacitkoPrehrat.setAttribute('aria-label', 'Přehrát');
+    tlacitkoPrehrat.textContent = '▶';
+  }
+
+  const tempo = () => 1600 / Number(rychlost.value);
+
+  function prehravej() {
+    const o = zobrazenaOdpoved();
+    if (!o) return;
+    if (casovac !== null) {
+      zastav();
+      return;
+    }
+    if (zobrazeni.krok >= o.stavy.length - 1) zobraz(zobrazeni.odpoved, 0, false);
+    tlacitkoPrehrat.setAttribute('aria-pressed', 'true');
+    tlacitkoPrehrat.setAttribute('aria-label', 'Pozastavit');
+    tlacitkoPrehrat.textContent = '⏸';
+    const dalsi = () => {
+      const x = zobrazenaOdpoved();
+      if (!x || zobrazeni.krok >= x.stavy.length - 1) {
+        zastav();
+        return;
+      }
+      zobraz(zobrazeni.odpoved, zobrazeni.krok + 1, true);
+      if (zobrazeni.krok >= x.stavy.length - 1) zastav();
+      else casovac = setTimeout(dalsi, tempo());
+    };
+    casovac = setTimeout(dalsi, tempo());
+  }
+
+  prvek('na-zacatek').addEventListener('click', () => { zastav(); zobraz(zobrazeni.odpoved, 0, false); });
+  prvek('krok-zpet').addEventListener('click', () => krokuj(-1));
+  prvek('krok-vpred').addEventListener('click', () => krokuj(1));
+  prvek('na-konec').addEventListener('click', () => { zastav(); zobraz(zobrazeni.odpoved, Infinity, false); });
+  tlacitkoPrehrat.addEventListener('click', prehravej);
+  otazky.addEventListener('change', () => { zastav(); zobraz(Number(otazky.value), Infinity, false); });
+
+  // Keys while focus is in the player. The range and the list keep their
+  // own arrows, Home and End.
+  prehravac.addEventListener('keydown', (e) => {
+    const vlastni = e.target === rychlost || e.target === otazky;
+    const akce = {
+      ArrowLeft: () => krokuj(-1), ArrowRight: () => krokuj(1),
+      Home: () => { zastav(); zobraz(zobrazeni.odpoved, 0, false); },
+      End: () => { zastav(); zobraz(zobrazeni.odpoved, Infinity, false); },
+    }[e.key];
+    if (e.key === ' ' && e.target !== otazky) {
+      e.preventDefault();
+      prehravej();
+    } else if (akce && !vlastni) {
+      e.preventDefault();
+      akce();
+    }
+  });
+  // (A button takes Space on its release: it must not click as well.)
+  prehravac.addEventListener('keyup', (e) => { if (e.key === ' ' && e.target !== otazky) e.preventDefault(); });
+
+  // -- the array, drawn from a step ----------------------------------------
+
+  let sloupce = new Map(); // a key's bar, kept while the keys stay, so it can move
+
+  function kresli(s, animuj) {
+    const cisla = s.poradi.map(Number);
     const nejmensi = Math.min(...cisla), nejvetsi = Math.max(...cisla);
-    pole.replaceChildren(...b.klice.map((klic, i) => {
-      const sloupec = document.createElement('div');
-      sloupec.className = 'sloupec';
-      sloupec.dataset.klic = klic;
-      if (klic === b.odpoved) sloupec.dataset.odpoved = '';
+    const znovu = s.poradi.length !== sloupce.size || s.poradi.some((k) => !sloupce.has(k));
+    if (znovu) {
+      sloupce = new Map(s.poradi.map((k) => {
+        const e = document.createElement('div');
+        e.className = 'sloupec';
+        e.dataset.klic = k;
+        e.textContent = k;
+        return [k, e];
+      }));
+    }
+    // (The bars slide from where they stood to where they stand now.)
+    const pohyb = animuj && !znovu && !bezPohybu.matches;
+    const predtim = new Map();
+    if (pohyb) for (const [k, e] of sloupce) predtim.set(k, e.getBoundingClientRect().left);
+    const poradi = s.poradi.map((k) => sloupce.get(k));
+    if (znovu || poradi.some((e, i) => pole.children[i] !== e)) pole.replaceChildren(...poradi);
+    const okno = s.okno;
+    s.poradi.forEach((k, i) => {
+      const e = sloupce.get(k);
       const podil = nejvetsi > nejmensi ? (cisla[i] - nejmensi) / (nejvetsi - nejmensi) : 1;
-      sloupec.style.height = (15 + 85 * podil) + '%';
-      sloupec.textContent = klic;
-      return sloupec;
-    }));
+      e.style.height = (15 + 85 * podil) + '%';
+      e.dataset.pozice = String(i);
+      const mimo = s.usek ? i < s.usek[0] || i > s.usek[1] : okno ? cisla[i] <= okno[0] || cisla[i] >= okno[1] : false;
+      e.toggleAttribute('data-odpoved', s.odpoved !== undefined && k === s.odpoved);
+      e.toggleAttribute('data-pivot', s.pivot !== undefined && k === s.pivot);
+      e.toggleAttribute('data-mimo', mimo);
+      e.toggleAttribute('data-vymena', Boolean(s.vymena && s.vymena.includes(i)));
+      e.toggleAttribute('data-kandidat', s.kandidat === i);
+    });
+    if (pohyb) {
+      const doba = Math.min(400, tempo() * 0.8);
+      for (const [k, e] of sloupce) {
+        const posun = predtim.get(k) - e.getBoundingClientRect().left;
+        if (!posun) continue;
+        e.style.transition = 'none';
+        e.style.transform = 'translateX(' + posun + 'px)';
+        e.getBoundingClientRect();
+        e.style.transition = 'transform ' + doba + 'ms ease-in-out';
+        e.style.transform = '';
+      }
+    }
+    pole.setAttribute('aria-label', 'Pole klíčů: ' + s.poradi.join(', ')
+      + (s.odpoved !== undefined && s.odpoved !== null ? '; odpověď ' + s.odpoved : ''));
   }
 
   // -- runs ----------------------------------------------------------------
 
   function ukazStav(text) { stavRadek.textContent = text; }
+
+  // The command line the page gives a program, in the module's memory.
+  function argumenty(m, slova) {
+    const ukazatele = slova.map((s) => {
+      const bajty = kodovac.encode(s + '\0');
+      const u = m.stackAlloc(bajty.length);
+      m.HEAPU8.set(bajty, u);
+      return u;
+    });
+    const argv = m.stackAlloc(4 * (slova.length + 1));
+    ukazatele.concat([0]).forEach((u, i) => { m.HEAPU32[(argv >> 2) + i] = u; });
+    return [slova.length, argv];
+  }
 
   // Starts a new run, ending the one still going. The new run is the
   // current one before this returns; its module loads after.
@@ -185,12 +463,19 @@
       beh.skoncil = true;
       beh.cekatel = null;
     }
+    zastav();
     performance.mark('prvky-spusteno');
     const nazev = program.value;
-    const b = novyBeh(nazev);
+    const b = novyBeh(nazev, volbaKroky.checked);
     beh = b;
     behu += 1;
     pole.replaceChildren();
+    sloupce = new Map();
+    otazky.replaceChildren();
+    prehravac.hidden = true;
+    zobrazeni.odpoved = -1;
+    zobrazeni.krok = 0;
+    pole.setAttribute('aria-label', 'Pole klíčů');
     term.reset();
     term.focus();
     ukazStav('Běží ' + nazev);
@@ -206,29 +491,61 @@
       });
       if (b.skoncil) return;
       m.FS.writeFile('cisla.txt', soubor);
-      const status = await m.ccall('main', 'number', [], [], { async: true });
+      const [argc, argv] = argumenty(m, b.sKroky ? [nazev, '--kroky'] : [nazev]);
+      const status = await m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
       if (b !== beh || b.skoncil) return;
       b.skoncil = true;
       b.stav = status;
       ukazStav('Konec, návratový kód ' + status);
+      if (b.poVstupu) {
+        const dal = b.poVstupu;
+        b.poVstupu = null;
+        dal();
+      }
     })().catch((chyba) => {
       if (b !== beh) return;
       b.skoncil = true;
       term.write('\x1b[31m' + String(chyba) + '\x1b[0m\r\n');
       ukazStav('Chyba stránky');
     });
+    return b;
   }
 
   prvek('spustit').addEventListener('click', spust);
 
+  // A link with ?vstup= runs the program at once with that input typed,
+  // and ?krok= then shows that step of the last answer.
+  function pripravenoDal() {
+    if (!odkaz.has('vstup')) return;
+    const b = spust();
+    if (odkaz.has('krok')) {
+      const n = Number(odkaz.get('krok'));
+      b.poVstupu = () => {
+        const o = b.odpovedi.length - 1;
+        if (o >= 0 && b.odpovedi[o].stavy) zobraz(o, n, false);
+      };
+    }
+    napis(b, odkaz.get('vstup'));
+  }
+
   // The page's scripting interface (see the README).
   window.prvky = {
-    spust,
+    spust: () => { spust(); },
     beh: () => behu,
     vystup: () => (beh ? beh.vystup : ''),
     stav: () => (beh ? beh.stav : null),
     ceka: () => Boolean(beh && beh.cekatel && !beh.skoncil),
     pripraveno: () => zkompilovano === PROGRAMY.length,
+    // The steps of the answer shown (0 when none is), and the step shown,
+    // or with n the step to show (clamped to those there are).
+    kroky: () => { const o = zobrazenaOdpoved(); return o ? o.stavy.length : 0; },
+    krok: (n) => {
+      if (n !== undefined) {
+        zastav();
+        zobraz(zobrazeni.odpoved, n, false);
+      }
+      return zobrazenaOdpoved() ? zobrazeni.krok : 0;
+    },
     // (A promise: the terminal draws what it is given a moment later, and
     // this waits until it has.)
     async obrazovka() {
