@@ -16,6 +16,15 @@
 
 #include "system.h"
 
+// The parts of a question (scanning the reply, the answer line) are inline
+// functions; a build for measuring them (bench/run) makes each a function
+// of its own, so that a profiler can tell them apart.
+#ifdef PRVKY_CASTI_ZVLAST
+#define PRVKY_CAST [[gnu::noinline]] inline
+#else
+#define PRVKY_CAST inline
+#endif
+
 // The digits of 0..99 in pairs: numbers are written two digits at a time.
 inline constexpr char dvojice_cislic[] = "00010203040506070809101112131415161718192021222324"
                                          "25262728293031323334353637383940414243444546474849"
@@ -225,7 +234,7 @@ int skenuj_po_znacich(vstup &v, std::int16_t &h);
 // stopped the scan is left unread (after a lone sign, the sign itself is
 // consumed, as "%d" does); -1 when the data ends before anything but white
 // space.
-inline int skenuj_cislo(vstup &v, std::int16_t &h) {
+PRVKY_CAST int skenuj_cislo(vstup &v, std::int16_t &h) {
     // The common case: the numeral and the byte after it are read already,
     // so it is scanned in place, inline. Anything else goes the long way,
     // from where this started.

@@ -29,7 +29,7 @@ void pis_napovedu(const program_vyberu &program) {
 }
 
 // The answer line's start, before the routine runs: what is asked.
-inline void hledam(int k) {
+PRVKY_CAST void hledam(int k) {
     vystup &o = obrazovka();
     char *w = o.misto(32 + vystup::max_cislo);
     w = vystup::pridej(w, " hledam ");
@@ -38,7 +38,7 @@ inline void hledam(int k) {
 }
 
 // The answer line's end: the key at m, or that there is none.
-inline void odpovez(const polozky &p, int m) {
+PRVKY_CAST void odpovez(const polozky &p, int m) {
     vystup &o = obrazovka();
     if (m == -1) {
         o.text("takovy prvek neexistuje\n");

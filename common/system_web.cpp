@@ -1,23 +1,23 @@
 // The console layer's system calls in a web page (Emscripten). Standard
 // output and error go to the page's terminal, standard input is the lines
-// typed there, and the key file is a file of the module's in-memory file
-// system, which the page writes before the run. A read of standard input
-// waits for the page without blocking it (Asyncify).
+// typed there, and the key file is what the page holds under its name (the
+// editor's text). A read of standard input waits for the page without
+// blocking it (Asyncify). There is no file system: the page is the only
+// thing a program here can talk to.
 
 #include "system.h"
 
 #include <cerrno>
 #include <cstring>
 #include <emscripten.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 // The page's side, on the object it hands to the module (`Module.prvky`).
-// Writing returns 0, or an errno value when the page cannot take the bytes.
+// Writing returns 0, or -1 when the page takes no more output (the run has
+// ended): the program then fails as on a closed pipe.
 EM_JS(int, stranka_zapis, (int kanal, const char *co, std::size_t n), {
-    return Module.prvky.zapis(kanal, HEAPU8.slice(co, co + n));
+    return Module.prvky.zapis(kanal, HEAPU8.subarray(co, co + n)) ? 0 : -1;
 });
 
 // Waits for the typed input and copies up to n bytes of it to `kam`:
@@ -30,7 +30,24 @@ EM_ASYNC_JS(int, stranka_precti, (char *kam, std::size_t n), {
 
 EM_JS(int, stranka_terminal, (int kanal), { return Module.prvky.terminal(kanal) ? 1 : 0; });
 
+// The file the page holds under `jmeno`: its length, or -1 when it holds
+// none. Then up to n of its bytes from `od` on, into `kam`: how many.
+EM_JS(int, stranka_soubor, (const char *jmeno), {
+    const obsah = Module.prvky.soubor(UTF8ToString(jmeno));
+    return obsah ? obsah.length : -1;
+});
+EM_JS(int, stranka_soubor_cti, (const char *jmeno, int od, char *kam, std::size_t n), {
+    const kus = Module.prvky.soubor(UTF8ToString(jmeno)).subarray(od, od + n);
+    HEAPU8.set(kus, kam);
+    return kus.length;
+});
+
 constexpr tkanal klavesnice = 0, vystup = 1, chyby = 2;
+
+// The one file a program opens, the key file, read from the page's copy.
+constexpr tkanal soubor = 3;
+const char *jmeno_souboru = nullptr;
+int precteno_ze_souboru = 0;
 
 } // namespace
 
@@ -47,30 +64,34 @@ tkanal kanal(standardni s) {
 }
 
 tkanal otevri_pro_cteni(const char *jmeno, int &chyba) {
-    // The in-memory file system keeps 0, 1 and 2 for the standard streams,
-    // so a file opened there always stands above them.
-    int fd = ::open(jmeno, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        chyba = errno;
+    if (jmeno_souboru) {
+        chyba = EMFILE;
         return zadny_kanal;
     }
-    return fd;
+    if (stranka_soubor(jmeno) < 0) {
+        chyba = ENOENT;
+        return zadny_kanal;
+    }
+    jmeno_souboru = jmeno;
+    precteno_ze_souboru = 0;
+    return soubor;
 }
 
-void zavri(tkanal k) { ::close(static_cast<int>(k)); }
+void zavri(tkanal k) {
+    if (k == soubor)
+        jmeno_souboru = nullptr;
+}
 
 long precti(tkanal k, char *kam, std::size_t n, int &chyba) {
     if (k == klavesnice)
         return stranka_precti(kam, n);
-    for (;;) {
-        ssize_t z = ::read(static_cast<int>(k), kam, n);
-        if (z >= 0)
-            return static_cast<long>(z);
-        if (errno != EINTR) {
-            chyba = errno;
-            return -1;
-        }
+    if (k != soubor || !jmeno_souboru) {
+        chyba = EBADF;
+        return -1;
     }
+    int z = stranka_soubor_cti(jmeno_souboru, precteno_ze_souboru, kam, n);
+    precteno_ze_souboru += z;
+    return z;
 }
 
 bool zapis(tkanal k, const char *co, std::size_t n, int &chyba) {
@@ -78,9 +99,8 @@ bool zapis(tkanal k, const char *co, std::size_t n, int &chyba) {
         chyba = EBADF;
         return false;
     }
-    int e = stranka_zapis(static_cast<int>(k), co, n);
-    if (e != 0) {
-        chyba = e;
+    if (stranka_zapis(static_cast<int>(k), co, n) != 0) {
+        chyba = EPIPE;
         return false;
     }
     return true;

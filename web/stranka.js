@@ -12,7 +12,6 @@
   // Whether the program lists the array again after each answer.
   const RELISTUJE = { rozdel: true, poradi: false };
   const KONEC_VSTUPU = null; // in the queue of typed input: Ctrl-D on an empty line
-  const EPIPE = 32;          // what a write of an ended run gets
 
   const kodovac = new TextEncoder();
   const prvek = (id) => document.getElementById(id);
@@ -27,12 +26,15 @@
   const tlacitkoPrehrat = prvek('prehrat');
   const bezPohybu = window.matchMedia('(prefers-reduced-motion: reduce)');
 
-  // Each module is compiled once, while the page loads; every run then
-  // gets a fresh instance of it, which is quick.
+  // Each module is compiled once, while the page loads, from the bytes the
+  // page's own script holds (nothing is fetched, so a page opened from a
+  // disk works as well as one from any server); every run then gets a
+  // fresh instance of it, which is quick.
   let zkompilovano = 0;
   const moduly = {};
+  const zBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
   for (const nazev of PROGRAMY) {
-    moduly[nazev] = WebAssembly.compileStreaming(fetch(nazev + '.wasm'));
+    moduly[nazev] = WebAssembly.compile(zBase64(window.prvkyWasm[nazev]));
     moduly[nazev].then(() => {
       zkompilovano += 1;
       // (Marks for the benchmark: bench/web.)
@@ -70,22 +72,26 @@
   function rozhrani(b) {
     return {
       terminal: () => true,
-      zapis(kanal, bajty) {
-        if (b !== beh || b.skoncil) return EPIPE;
+      // (The bytes are the module's memory: they are copied before the
+      // terminal, which draws later, is given them.)
+      zapis(kanal, pamet) {
+        if (b !== beh || b.skoncil) return false;
+        const bajty = pamet.slice();
         if (kanal === 2) {
           // Standard error shows in red and is no part of the output.
           term.write('\x1b[31m');
           term.write(bajty);
           term.write('\x1b[0m');
-          return 0;
+          return true;
         }
         let text = '';
         for (const x of bajty) text += String.fromCharCode(x);
         b.vystup += text;
         term.write(bajty);
         sleduj(b, text);
-        return 0;
+        return true;
       },
+      soubor: (jmeno) => (jmeno === 'cisla.txt' ? b.soubor : null),
       precti(n) {
         return new Promise((hotovo) => {
           b.cekatel = { n, hotovo };
@@ -482,7 +488,8 @@
     const soubor = kodovac.encode(klice.value);
     (async () => {
       const modul = await moduly[nazev];
-      const m = await window[nazev + '_modul']({
+      b.soubor = soubor;
+      const m = await window.prvky_modul({
         prvky: rozhrani(b),
         instantiateWasm(dovoz, hotovo) {
           WebAssembly.instantiate(modul, dovoz).then((instance) => hotovo(instance));
@@ -490,7 +497,6 @@
         },
       });
       if (b.skoncil) return;
-      m.FS.writeFile('cisla.txt', soubor);
       const [argc, argv] = argumenty(m, b.sKroky ? [nazev, '--kroky'] : [nazev]);
       const status = await m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
       if (b !== beh || b.skoncil) return;

@@ -229,14 +229,13 @@ const TESTY = {
     const obrazovka = await p.evaluate(() => window.prvky.obrazovka());
     over(obrazovka.includes('(-1 pro ukonceni):3\n hledam 3'), 'the screen shows the echoed, corrected reply',
       obrazovka);
-    // Text typed before the prompt is kept for it: on a page whose rozdel
-    // module arrives late, the run starts and the replies are typed before
-    // the program can ask.
+    // Text typed before the prompt is kept for it: on a page whose modules
+    // take long to compile (as on a slow machine), the run starts and the
+    // replies are typed before the program can ask.
     const pozdni = await b.newPage();
-    await pozdni.setRequestInterception(true);
-    pozdni.on('request', (z) => {
-      if (z.url().endsWith('/rozdel.wasm')) setTimeout(() => z.continue(), 700);
-      else z.continue();
+    await pozdni.evaluateOnNewDocument(() => {
+      const kompiluj = WebAssembly.compile;
+      WebAssembly.compile = (bajty) => new Promise((hotovo) => setTimeout(() => hotovo(kompiluj(bajty)), 700));
     });
     await pozdni.goto(adresa + '/?kroky=0');
     await pozdni.waitForFunction(() => window.prvky);
