@@ -7,14 +7,20 @@
 //   name, and fails if they do not);
 // - programy.js: both WebAssembly modules, as base64 text;
 // - xterm.js: xterm.js's ES module build (the smaller) as a classic script
-//   that sets window.Terminal.
-// Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs
+//   that sets window.Terminal; addon-fit.js, its fit add-on;
+// - sw.js: the service worker that keeps the site for use without a
+//   network, its cache named after a hash of every file of the site, so an
+//   updated site never meets an old cache.
+// The page's own files are in SITE already.
+// Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js
 'use strict';
 
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [site, rozdelJs, poradiJs, xtermMjs] = process.argv.slice(2);
+const [site, rozdelJs, poradiJs, xtermMjs, fitJs] = process.argv.slice(2);
+const bezMapy = (text) => text.replace(/\n\/\/# sourceMappingURL=.*\s*$/, '\n');
 
 function selzi(zprava) {
   console.error('sestav.cjs: ' + zprava);
@@ -33,9 +39,40 @@ fs.writeFileSync(path.join(site, 'programy.js'),
   '// The WebAssembly modules of rozdel and poradi, as base64.\n'
   + 'window.prvkyWasm = {\n  rozdel: "' + wasm(rozdelJs) + '",\n  poradi: "' + wasm(poradiJs) + '",\n};\n');
 
-const mjs = fs.readFileSync(xtermMjs, 'utf8').replace(/\n\/\/# sourceMappingURL=.*\s*$/, '\n');
+const mjs = bezMapy(fs.readFileSync(xtermMjs, 'utf8'));
 const vyvoz = /export\s*\{\s*([\w$]+)\s+as\s+Terminal\s*\};?\s*$/;
 if (!vyvoz.test(mjs) || /\b(import|export)\s*[{*]/.test(mjs.replace(vyvoz, ''))) {
   selzi('xterm.mjs no longer ends with its one export of Terminal');
 }
 fs.writeFileSync(path.join(site, 'xterm.js'), '(() => {\n' + mjs.replace(vyvoz, 'window.Terminal = $1;\n') + '})();\n');
+fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs, 'utf8')));
+
+const soubory = fs.readdirSync(site).filter((f) => f !== 'sw.js').sort();
+const otisk = crypto.createHash('sha256');
+for (const f of soubory) otisk.update(f + '\0').update(fs.readFileSync(path.join(site, f)));
+fs.writeFileSync(path.join(site, 'sw.js'), `// Keeps the page for use without a network. Online, every file comes from
+// the server as usual (and is kept); offline, from what was kept. One cache
+// a build of the site, named after a hash of its files; older ones go.
+'use strict';
+const VERZE = 'prvky-${otisk.digest('hex').slice(0, 16)}';
+const SOUBORY = ${JSON.stringify(['./', ...soubory])};
+self.addEventListener('install', (e) => {
+  e.waitUntil(caches.open(VERZE).then((c) => c.addAll(SOUBORY)).then(() => self.skipWaiting()));
+});
+self.addEventListener('activate', (e) => {
+  e.waitUntil(caches.keys()
+    .then((k) => Promise.all(k.filter((x) => x.startsWith('prvky-') && x !== VERZE).map((x) => caches.delete(x))))
+    .then(() => self.clients.claim()));
+});
+self.addEventListener('fetch', (e) => {
+  if (e.request.method !== 'GET' || new URL(e.request.url).origin !== location.origin) return;
+  e.respondWith(fetch(e.request).then((odpoved) => {
+    if (odpoved.ok) {
+      const kopie = odpoved.clone();
+      caches.open(VERZE).then((c) => c.put(e.request, kopie));
+    }
+    return odpoved;
+  }).catch(() => caches.open(VERZE).then((c) => c.match(e.request, { ignoreSearch: true }))
+    .then((z) => z || Response.error())));
+});
+`);

@@ -45,13 +45,30 @@
     });
   }
 
+  // The terminal: its columns from its box, Tab and Shift+Tab left to the
+  // page (the programs never read a Tab), and Ctrl-C with text selected left
+  // to the browser, which copies it. Its text is kept, a frame at a time, in
+  // a log a screen reader can read (#prepis); xterm.js's own screen-reader
+  // mode would do that too, but it loses keys sent as text input.
   const term = new Terminal({ convertEol: true, cols: 80, rows: 24, fontSize: 15 });
+  const prizpusob = new FitAddon.FitAddon();
+  term.loadAddon(prizpusob);
+  term.attachCustomKeyEventHandler((e) => {
+    if (e.key === 'Tab') return false;
+    if (e.ctrlKey && (e.key === 'c' || e.key === 'C') && term.hasSelection()) return false;
+    return true;
+  });
   term.open(prvek('terminal'));
+  term.textarea.setAttribute('aria-label', 'Vstup terminálu: odpovědi programu');
+  const napasuj = () => { if (prvek('terminal').clientWidth > 0) prizpusob.fit(); };
+  napasuj();
+  new ResizeObserver(napasuj).observe(prvek('terminal'));
 
   const odkaz = new URLSearchParams(location.search);
   klice.value = odkaz.has('klice') ? odkaz.get('klice') : '5 3 8 1 9 2 7 4 6 10\n';
   if (PROGRAMY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
   if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
+  zkontrolujKlice();
 
   let behu = 0;
   let beh = null; // the current run
@@ -64,7 +81,69 @@
     return {
       nazev, sKroky, vystup: '', stav: null, radek: '', fronta: [], cekatel: null,
       skoncil: false, rozepsany: '', klice: [], odpovedi: [], rozpracovana: null, poVstupu: null,
+      nevykresleno: 0, prestavka: 0,
     };
+  }
+
+  // -- flow control --------------------------------------------------------
+  //
+  // A long run (a large paste) must neither freeze the page nor outrun the
+  // terminal: a read waits while the terminal has much output still to
+  // draw, and now and then the program is resumed from a fresh task, so that
+  // the page draws and takes keys (Ctrl-C) in between.
+  const MAX_NEVYKRESLENO = 1 << 16;
+  const DELKA_USEKU_MS = 8;
+  const kanalPrestavky = new MessageChannel();
+  const poPrestavce = [];
+  kanalPrestavky.port1.onmessage = () => poPrestavce.shift()();
+  const prestavka = () => new Promise((hotovo) => {
+    poPrestavce.push(hotovo);
+    kanalPrestavky.port2.postMessage(0);
+  });
+  let vykresleno = null; // resolves when the terminal has drawn what it was given
+
+  function piste(b, data) {
+    b.nevykresleno += data.length;
+    term.write(data, () => {
+      naplanujPrepis();
+      b.nevykresleno -= data.length;
+      if (b.nevykresleno <= MAX_NEVYKRESLENO / 2 && vykresleno) {
+        const h = vykresleno;
+        vykresleno = null;
+        h();
+      }
+    });
+  }
+
+  // The last lines of the terminal's text, as the log for screen readers.
+  const RADKU_PREPISU = 200;
+  let prepisNaplanovan = false;
+  function naplanujPrepis() {
+    if (prepisNaplanovan) return;
+    prepisNaplanovan = true;
+    requestAnimationFrame(() => {
+      prepisNaplanovan = false;
+      prvek('prepis').textContent = radkyTerminalu(RADKU_PREPISU).join('\n');
+    });
+  }
+
+  function radkyTerminalu(nejvic = Infinity) {
+    const buf = term.buffer.active;
+    const radky = [];
+    // (Trailing blanks are no text, whether never written or erased.)
+    for (let i = Math.max(0, buf.length - nejvic); i < buf.length; i++) {
+      radky.push(buf.getLine(i).translateToString(true).replace(/ +$/, ''));
+    }
+    while (radky.length && radky[radky.length - 1] === '') radky.pop();
+    return radky;
+  }
+
+  async function pockejNaTerminal(b) {
+    if (b.nevykresleno > MAX_NEVYKRESLENO) await new Promise((hotovo) => { vykresleno = hotovo; });
+    if (performance.now() - b.prestavka > DELKA_USEKU_MS) {
+      await prestavka();
+      b.prestavka = performance.now();
+    }
   }
 
   // -- the console the module writes to and reads from --------------------
@@ -79,26 +158,34 @@
         const bajty = pamet.slice();
         if (kanal === 2) {
           // Standard error shows in red and is no part of the output.
-          term.write('\x1b[31m');
-          term.write(bajty);
-          term.write('\x1b[0m');
+          piste(b, '\x1b[31m');
+          piste(b, bajty);
+          piste(b, '\x1b[0m');
           return true;
         }
-        let text = '';
-        for (const x of bajty) text += String.fromCharCode(x);
+        const text = latin1(bajty);
         b.vystup += text;
-        term.write(bajty);
+        piste(b, bajty);
         sleduj(b, text);
         return true;
       },
       soubor: (jmeno) => (jmeno === 'cisla.txt' ? b.soubor : null),
-      precti(n) {
+      async precti(n) {
+        await pockejNaTerminal(b);
         return new Promise((hotovo) => {
           b.cekatel = { n, hotovo };
           predej(b);
+          tlacitka();
         });
       },
     };
+  }
+
+  // Bytes as text, one character a byte.
+  function latin1(bajty) {
+    let text = '';
+    for (let i = 0; i < bajty.length; i += 8192) text += String.fromCharCode.apply(null, bajty.subarray(i, i + 8192));
+    return text;
   }
 
   // Hands the waiting read what the queue holds: part of a line, the rest
@@ -142,8 +229,11 @@
         b.radek = '';
       } else if (znak === '\x7f' || znak === '\b') {
         if (b.radek) {
-          b.radek = Array.from(b.radek).slice(0, -1).join('');
-          term.write('\b \b');
+          const znaky = Array.from(b.radek);
+          const posledni = znaky.pop();
+          b.radek = znaky.join('');
+          const w = sirka(posledni);
+          if (w > 0) term.write('\b'.repeat(w) + ' '.repeat(w) + '\b'.repeat(w));
         }
       } else if (znak === '\x04') {
         // Ctrl-D: the line so far without a line end; on an empty line,
@@ -161,17 +251,64 @@
     predej(b);
   }
 
+  // How many cells a character takes on the terminal: two for the wide
+  // ones of East Asian scripts and emoji, none for combining marks.
+  function sirka(znak) {
+    const c = znak.codePointAt(0);
+    if ((c >= 0x300 && c <= 0x36f) || c === 0x200d || (c >= 0xfe00 && c <= 0xfe0f)) return 0;
+    const siroky = [[0x1100, 0x115f], [0x2e80, 0x303e], [0x3041, 0x33ff], [0x3400, 0x4dbf], [0x4e00, 0x9fff],
+      [0xa000, 0xa4cf], [0xac00, 0xd7a3], [0xf900, 0xfaff], [0xfe30, 0xfe4f], [0xff00, 0xff60], [0xffe0, 0xffe6],
+      [0x1f300, 0x1f64f], [0x1f900, 0x1f9ff], [0x20000, 0x3fffd]];
+    return siroky.some(([od, po]) => c >= od && c <= po) ? 2 : 1;
+  }
+
   term.onData((data) => {
     if (beh && !beh.skoncil) napis(beh, data);
+    naplanujPrepis();
   });
 
-  function preruse(b) {
+  function preruse(b, proc = 'Ctrl-C') {
     term.write('^C\r\n');
     b.skoncil = true;
     b.stav = 'preruseno';
     b.cekatel = null;
-    ukazStav('Přerušeno (Ctrl-C)');
+    ukazStav('Přerušeno (' + proc + ')');
+    tlacitka();
   }
+
+  // The touch buttons: what Ctrl-D and Ctrl-C do, for keyboards without
+  // Ctrl; usable only while a run goes on.
+  function tlacitka() {
+    const bezi = Boolean(beh && !beh.skoncil);
+    prvek('konec-vstupu').disabled = !bezi;
+    prvek('prerusit').disabled = !bezi;
+  }
+  prvek('konec-vstupu').addEventListener('click', () => { if (beh && !beh.skoncil) napis(beh, '\x04'); });
+  prvek('prerusit').addEventListener('click', () => { if (beh && !beh.skoncil) preruse(beh); });
+
+  // A run is of one program on one key file: changing either ends it.
+  const zmena = (co) => () => { if (beh && !beh.skoncil) preruse(beh, 'změna ' + co + '; Spustit použije novou'); };
+  program.addEventListener('change', zmena('programu'));
+  klice.addEventListener('input', zmena('klíčů'));
+
+  // Characters that look like white space or digits but that the loader
+  // reads as no number: said beside the editor before the run.
+  function zkontrolujKlice() {
+    const podezrele = [];
+    for (const z of new Set(klice.value)) {
+      const c = z.codePointAt(0);
+      if (c === 0xa0 || (c >= 0x2000 && c <= 0x200b) || c === 0x202f || c === 0x205f || c === 0x3000 || c === 0xfeff) {
+        podezrele.push('neobvyklá mezera (U+' + c.toString(16).toUpperCase().padStart(4, '0') + ')');
+      } else if (c >= 0xff10 && c <= 0xff19) {
+        podezrele.push('číslice plné šířky (' + z + ')');
+      } else if (c === 0x2212 || c === 0x2013 || c === 0xff0d) {
+        podezrele.push('znak podobný minusu (' + z + ')');
+      }
+    }
+    prvek('varovani-klicu').textContent = podezrele.length === 0 ? ''
+      : 'Pozor: text obsahuje ' + podezrele.join(', ') + '. Program ho nepřečte jako číslo ani mezeru.';
+  }
+  klice.addEventListener('input', zkontrolujKlice);
 
   // -- the answers and their steps, read from what the program prints ------
 
@@ -223,6 +360,10 @@
   // and the player shows its last.
   function dokonci(b, o) {
     b.rozpracovana = null;
+    if (b === beh) {
+      prvek('oznameni').textContent = 'Hledám ' + o.k + '. největší prvek: '
+        + (o.odpoved === null ? 'takový prvek neexistuje' : o.odpoved);
+    }
     if (!o.po) o.po = o.pred;
     o.stavy = b.nazev === 'rozdel' ? stavyRozdel(o) : stavyPoradi(o);
     if (b !== beh) return;
@@ -397,7 +538,22 @@
 
   let sloupce = new Map(); // a key's bar, kept while the keys stay, so it can move
 
+  // The bars are drawn once a frame at most, whatever arrives in between.
+  let naKresleni = null;
   function kresli(s, animuj) {
+    const cekalo = naKresleni !== null;
+    naKresleni = { s, animuj: animuj || (cekalo && naKresleni.animuj) };
+    if (document.hidden) {
+      kresliHned();
+    } else if (!cekalo) {
+      requestAnimationFrame(kresliHned);
+    }
+  }
+
+  function kresliHned() {
+    if (naKresleni === null) return;
+    const { s, animuj } = naKresleni;
+    naKresleni = null;
     const cisla = s.poradi.map(Number);
     const nejmensi = Math.min(...cisla), nejvetsi = Math.max(...cisla);
     const znovu = s.poradi.length !== sloupce.size || s.poradi.some((k) => !sloupce.has(k));
@@ -450,6 +606,20 @@
   function ukazStav(text) { stavRadek.textContent = text; }
 
   // The command line the page gives a program, in the module's memory.
+  let pametBehu = 0;
+
+  // A fresh instance of a compiled module, talking to the page through
+  // `prvky` (see system_web.cpp).
+  function instance(modul, prvky) {
+    return window.prvky_modul({
+      prvky,
+      instantiateWasm(dovoz, hotovo) {
+        WebAssembly.instantiate(modul, dovoz).then((i) => hotovo(i));
+        return {};
+      },
+    });
+  }
+
   function argumenty(m, slova) {
     const ukazatele = slova.map((s) => {
       const bajty = kodovac.encode(s + '\0');
@@ -485,17 +655,13 @@
     term.reset();
     term.focus();
     ukazStav('Běží ' + nazev);
+    tlacitka();
     const soubor = kodovac.encode(klice.value);
     (async () => {
       const modul = await moduly[nazev];
       b.soubor = soubor;
-      const m = await window.prvky_modul({
-        prvky: rozhrani(b),
-        instantiateWasm(dovoz, hotovo) {
-          WebAssembly.instantiate(modul, dovoz).then((instance) => hotovo(instance));
-          return {};
-        },
-      });
+      const m = await instance(modul, rozhrani(b));
+      pametBehu = m.HEAPU8.length;
       if (b.skoncil) return;
       const [argc, argv] = argumenty(m, b.sKroky ? [nazev, '--kroky'] : [nazev]);
       const status = await m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
@@ -503,6 +669,7 @@
       b.skoncil = true;
       b.stav = status;
       ukazStav('Konec, návratový kód ' + status);
+      tlacitka();
       if (b.poVstupu) {
         const dal = b.poVstupu;
         b.poVstupu = null;
@@ -518,6 +685,45 @@
   }
 
   prvek('spustit').addEventListener('click', spust);
+
+  // Served over http(s), the page keeps itself for use without a network.
+  // (Opened from a disk it needs none.)
+  if ((location.protocol === 'http:' || location.protocol === 'https:') && 'serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
+  // A run as a pipe runs it on the console: the key file's bytes (or none)
+  // and standard input's given up front, no terminal, no echo, no line
+  // discipline; standard output and error collected, each byte a character.
+  // It touches nothing of the page's own run.
+  async function spustRouru({ program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [] }) {
+    if (!PROGRAMY.includes(nazev)) throw new Error('no such program: ' + nazev);
+    const bajty = (x) => (typeof x === 'string' ? Uint8Array.from(x, (c) => c.charCodeAt(0) & 0xff) : x);
+    const r = { vystup: '', chyby: '' };
+    let zbyva = bajty(vstup);
+    const klic = soubor === null ? null : bajty(soubor);
+    let posledni = performance.now();
+    const m = await instance(await moduly[nazev], {
+      terminal: () => false,
+      zapis(kanal, pamet) {
+        r[kanal === 2 ? 'chyby' : 'vystup'] += latin1(pamet);
+        return true;
+      },
+      async precti(n) {
+        if (performance.now() - posledni > DELKA_USEKU_MS) {
+          await prestavka();
+          posledni = performance.now();
+        }
+        const kus = zbyva.subarray(0, n);
+        zbyva = zbyva.subarray(kus.length);
+        return kus;
+      },
+      soubor: (jmeno) => (jmeno === 'cisla.txt' ? klic : null),
+    });
+    const [argc, argv] = argumenty(m, [nazev, ...slova]);
+    r.stav = await m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
+    return r;
+  }
 
   // A link with ?vstup= runs the program at once with that input typed,
   // and ?krok= then shows that step of the last answer.
@@ -536,12 +742,14 @@
 
   // The page's scripting interface (see the README).
   window.prvky = {
-    spust: () => { spust(); },
+    spust: (roura) => (roura ? spustRouru(roura) : (spust(), undefined)),
     beh: () => behu,
     vystup: () => (beh ? beh.vystup : ''),
     stav: () => (beh ? beh.stav : null),
     ceka: () => Boolean(beh && beh.cekatel && !beh.skoncil),
     pripraveno: () => zkompilovano === PROGRAMY.length,
+    // The WebAssembly memory of the last run started, in bytes.
+    pamet: () => pametBehu,
     // The steps of the answer shown (0 when none is), and the step shown,
     // or with n the step to show (clamped to those there are).
     kroky: () => { const o = zobrazenaOdpoved(); return o ? o.stavy.length : 0; },
@@ -556,12 +764,8 @@
     // this waits until it has.)
     async obrazovka() {
       await new Promise((hotovo) => term.write('', hotovo));
-      const buf = term.buffer.active;
-      const radky = [];
-      // (Trailing blanks are no text, whether never written or erased.)
-      for (let i = 0; i < buf.length; i++) radky.push(buf.getLine(i).translateToString(true).replace(/ +$/, ''));
-      while (radky.length && radky[radky.length - 1] === '') radky.pop();
-      return radky.join('\n');
+      await new Promise((hotovo) => requestAnimationFrame(hotovo));
+      return radkyTerminalu().join('\n');
     },
   };
 })();

@@ -275,14 +275,17 @@ const TESTY = {
 
   async pole(p) {
     // The bars in order, the marked one with a '*' before its key.
-    const sloupce = () => p.$$eval('#pole > *', (s) => s.map((e) => (e.hasAttribute('data-odpoved') ? '*' : '') + e.dataset.klic).join(','));
+    const sloupce = async () => {
+      await snimek(p);
+      return p.$$eval('#pole > *', (s) => s.map((e) => (e.hasAttribute('data-odpoved') ? '*' : '') + e.dataset.klic).join(','));
+    };
     await spust(p, 'rozdel', PRIKLAD);
     overRovno(await sloupce(), '5,3,8,1,9,2,7,4,6,10', 'rozdel: the keys as loaded');
     await napis(p, '3\n');
     await cekej(p);
     overRovno(await sloupce(), '10,9,*8,1,3,2,7,4,6,5', 'rozdel: the bars after the partition, 8 marked');
-    const snimek = process.env.PRVKY_SNIMEK;
-    if (snimek) await p.screenshot({ path: snimek, fullPage: true });
+    const cestaSnimku = process.env.PRVKY_SNIMEK;
+    if (cestaSnimku) await p.screenshot({ path: cestaSnimku, fullPage: true });
     await napis(p, '0\n');
     await cekej(p);
     overRovno(await sloupce(), '10,9,8,1,3,2,7,4,6,5', 'rozdel: no bar marked after takovy prvek neexistuje');
@@ -315,8 +318,14 @@ const TESTY = {
 
 // -- the step player ----------------------------------------------------------
 
+// After the next frame, when the page has drawn what it has been given.
+function snimek(p) {
+  return p.evaluate(() => new Promise((hotovo) => requestAnimationFrame(() => hotovo())));
+}
+
 // What the bars show: each bar's key and its marks, in order.
-function bary(p) {
+async function bary(p) {
+  await snimek(p);
   return p.$$eval('#pole > *', (s) => s.map((e) => ({
     klic: e.dataset.klic,
     znacky: ['odpoved', 'pivot', 'mimo', 'vymena', 'kandidat'].filter((z) => e.hasAttribute('data-' + z)),
