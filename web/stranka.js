@@ -81,7 +81,7 @@
     return {
       nazev, sKroky, vystup: '', stav: null, radek: '', fronta: [], cekatel: null,
       skoncil: false, rozepsany: '', klice: [], odpovedi: [], rozpracovana: null, poVstupu: null,
-      nevykresleno: 0, prestavka: 0,
+      nevykresleno: 0, prestavka: 0, cekaNaZapis: [], odpovedi_celkem: 0, porovnani: 0, vymeny: 0,
     };
   }
 
@@ -102,11 +102,29 @@
   });
   let vykresleno = null; // resolves when the terminal has drawn what it was given
 
+  // What the run writes, echo included, goes to the terminal once a frame,
+  // in order, as one write: a write of its own for each line would cost the
+  // terminal more than the line.
   function piste(b, data) {
     b.nevykresleno += data.length;
-    term.write(data, () => {
+    b.cekaNaZapis.push(typeof data === 'string' ? kodovac.encode(data) : data);
+    if (b.cekaNaZapis.length === 1) requestAnimationFrame(() => vypustZapis(b));
+  }
+
+  function vypustZapis(b) {
+    const kusy = b.cekaNaZapis;
+    b.cekaNaZapis = [];
+    let delka = 0;
+    for (const k of kusy) delka += k.length;
+    const vse = new Uint8Array(delka);
+    let o = 0;
+    for (const k of kusy) {
+      vse.set(k, o);
+      o += k.length;
+    }
+    term.write(vse, () => {
       naplanujPrepis();
-      b.nevykresleno -= data.length;
+      b.nevykresleno -= delka;
       if (b.nevykresleno <= MAX_NEVYKRESLENO / 2 && vykresleno) {
         const h = vykresleno;
         vykresleno = null;
@@ -175,7 +193,6 @@
         return new Promise((hotovo) => {
           b.cekatel = { n, hotovo };
           predej(b);
-          tlacitka();
         });
       },
     };
@@ -207,58 +224,86 @@
     if (prvni === KONEC_VSTUPU) {
       b.fronta.shift();
       hotovo(new Uint8Array(0));
-    } else if (prvni.length <= n) {
-      b.fronta.shift();
-      hotovo(prvni);
-    } else {
-      b.fronta[0] = prvni.subarray(n);
-      hotovo(prvni.subarray(0, n));
+      return;
     }
+    // A read takes one line at most, as from a terminal, and no more than
+    // it asks for.
+    const konec = prvni.indexOf(10);
+    const delka = Math.min(n, konec >= 0 ? konec + 1 : prvni.length);
+    if (delka === prvni.length) b.fronta.shift();
+    else b.fronta[0] = prvni.subarray(delka);
+    hotovo(prvni.subarray(0, delka));
   }
 
   // -- the line discipline --------------------------------------------------
 
+  // The keys that edit or send: line ends, Backspace, Ctrl-D, Ctrl-C.
+  const ZVLASTNI = /[\r\n\x7f\b\x04\x03]/g;
+
   function napis(b, data) {
     // Keys that send escape sequences (arrows and the like) edit nothing.
     if (data.startsWith('\x1b')) return;
-    for (const znak of data) {
+    // Runs of plain text are taken whole, and the lines ended go to the
+    // queue as one piece, the echo of it all as another: a paste of many
+    // lines costs about what one line does.
+    let ozvena = '';
+    let radky = '';
+    const odesli = () => {
+      if (radky) b.fronta.push(kodovac.encode(radky));
+      radky = '';
+    };
+    const text = (kus) => {
+      // (Other control characters edit nothing and are not echoed.)
+      const t = kus.replace(/[\x00-\x08\x0a-\x1f]/g, '');
+      b.radek += t;
+      ozvena += t;
+    };
+    let od = 0;
+    ZVLASTNI.lastIndex = 0;
+    for (let m; (m = ZVLASTNI.exec(data)) !== null; od = ZVLASTNI.lastIndex) {
+      text(data.slice(od, m.index));
+      const znak = m[0];
       if (znak === '\r' || znak === '\n') {
-        performance.mark('prvky-enter');
-        term.write('\r\n');
-        b.fronta.push(kodovac.encode(b.radek + '\n'));
+        ozvena += '\r\n';
+        radky += b.radek + '\n';
         b.radek = '';
       } else if (znak === '\x7f' || znak === '\b') {
         if (b.radek) {
           const znaky = Array.from(b.radek);
-          const posledni = znaky.pop();
+          const w = sirka(znaky.pop());
           b.radek = znaky.join('');
-          const w = sirka(posledni);
-          if (w > 0) term.write('\b'.repeat(w) + ' '.repeat(w) + '\b'.repeat(w));
+          if (w > 0) ozvena += '\b'.repeat(w) + ' '.repeat(w) + '\b'.repeat(w);
         }
       } else if (znak === '\x04') {
         // Ctrl-D: the line so far without a line end; on an empty line,
         // the end of the input.
+        odesli();
         b.fronta.push(b.radek ? kodovac.encode(b.radek) : KONEC_VSTUPU);
         b.radek = '';
-      } else if (znak === '\x03') {
+      } else {
+        // Ctrl-C
+        odesli();
+        if (ozvena) piste(b, ozvena);
         preruse(b);
         return;
-      } else if (znak >= ' ' || znak === '\t') {
-        b.radek += znak;
-        term.write(znak);
       }
     }
+    text(data.slice(od));
+    if (radky) performance.mark('prvky-enter');
+    odesli();
+    if (ozvena) piste(b, ozvena);
     predej(b);
   }
 
   // How many cells a character takes on the terminal: two for the wide
-  // ones of East Asian scripts and emoji, none for combining marks.
+  // ones of East Asian scripts, none for combining marks.
   function sirka(znak) {
     const c = znak.codePointAt(0);
     if ((c >= 0x300 && c <= 0x36f) || c === 0x200d || (c >= 0xfe00 && c <= 0xfe0f)) return 0;
-    const siroky = [[0x1100, 0x115f], [0x2e80, 0x303e], [0x3041, 0x33ff], [0x3400, 0x4dbf], [0x4e00, 0x9fff],
-      [0xa000, 0xa4cf], [0xac00, 0xd7a3], [0xf900, 0xfaff], [0xfe30, 0xfe4f], [0xff00, 0xff60], [0xffe0, 0xffe6],
-      [0x1f300, 0x1f64f], [0x1f900, 0x1f9ff], [0x20000, 0x3fffd]];
+    // (The terminal's own table, Unicode 6's: most emoji take one cell.)
+    const siroky = [[0x1100, 0x115f], [0x2329, 0x232a], [0x2e80, 0x303e], [0x3040, 0xa4cf], [0xac00, 0xd7a3],
+      [0xf900, 0xfaff], [0xfe10, 0xfe19], [0xfe30, 0xfe6f], [0xff00, 0xff60], [0xffe0, 0xffe6], [0x20000, 0x2fffd],
+      [0x30000, 0x3fffd]];
     return siroky.some(([od, po]) => c >= od && c <= po) ? 2 : 1;
   }
 
@@ -268,7 +313,7 @@
   });
 
   function preruse(b, proc = 'Ctrl-C') {
-    term.write('^C\r\n');
+    piste(b, '^C\r\n');
     b.skoncil = true;
     b.stav = 'preruseno';
     b.cekatel = null;
@@ -322,14 +367,18 @@
     }
   }
 
+  // The answers a run keeps for the player: the latest ones.
+  const DRZENYCH_ODPOVEDI = 100;
+
   function radekVystupu(b, radek) {
     const otazka = / hledam (-?\d+) nejvetsi prvek: (.*)$/.exec(radek);
     if (otazka) {
       const o = {
-        k: Number(otazka[1]), odpoved: /^-?\d+$/.test(otazka[2]) ? otazka[2] : null,
-        pred: b.klice.slice(), kroky: [], po: null, porovnani: null, vymeny: null, stavy: null,
+        cislo: ++b.odpovedi_celkem, k: Number(otazka[1]), odpoved: /^-?\d+$/.test(otazka[2]) ? otazka[2] : null,
+        pred: b.klice, kroky: [], po: null, porovnani: null, vymeny: null, stavy: null,
       };
       b.odpovedi.push(o);
+      if (b.odpovedi.length > DRZENYCH_ODPOVEDI) b.odpovedi.shift();
       b.rozpracovana = o;
       if (!b.sKroky && !RELISTUJE[b.nazev]) dokonci(b, o);
       return;
@@ -348,7 +397,7 @@
     if (/^-?\d+(,-?\d+)*$/.test(radek)) {
       b.klice = radek.split(',');
       if (o) {
-        o.po = b.klice.slice();
+        o.po = b.klice;
         dokonci(b, o);
       } else {
         kresli({ poradi: b.klice }, false);
@@ -358,21 +407,40 @@
 
   // An answer is complete: its steps become the states the player shows,
   // and the player shows its last.
+  // An answer is complete; the player shows it at its last step, and the
+  // page tells it, once a frame at most: answers that come faster are kept
+  // and can be chosen, but only the latest is drawn and announced.
   function dokonci(b, o) {
     b.rozpracovana = null;
-    if (b === beh) {
-      prvek('oznameni').textContent = 'Hledám ' + o.k + '. největší prvek: '
-        + (o.odpoved === null ? 'takový prvek neexistuje' : o.odpoved);
-    }
     if (!o.po) o.po = o.pred;
-    o.stavy = b.nazev === 'rozdel' ? stavyRozdel(o) : stavyPoradi(o);
+    b.porovnani += o.porovnani || 0;
+    b.vymeny += o.vymeny || 0;
     if (b !== beh) return;
-    const moznost = document.createElement('option');
-    moznost.value = String(b.odpovedi.length - 1);
-    moznost.textContent = b.odpovedi.length + '. k = ' + o.k + ': ' + (o.odpoved === null ? 'neexistuje' : o.odpoved);
-    otazky.append(moznost);
+    if (!b.naplanovanaOdpoved) requestAnimationFrame(() => { if (b.naplanovanaOdpoved) ukazOdpovedi(b); });
+    b.naplanovanaOdpoved = true;
+  }
+
+  function ukazOdpovedi(b) {
+    b.naplanovanaOdpoved = false;
+    if (b !== beh || b.odpovedi.length === 0) return;
+    const o = b.odpovedi[b.odpovedi.length - 1];
+    prvek('oznameni').textContent = 'Hledám ' + o.k + '. největší prvek: '
+      + (o.odpoved === null ? 'takový prvek neexistuje' : o.odpoved);
+    otazky.replaceChildren(...b.odpovedi.filter((x) => x.po).map((x) => {
+      const moznost = document.createElement('option');
+      moznost.value = String(x.cislo);
+      moznost.textContent = x.cislo + '. k = ' + x.k + ': ' + (x.odpoved === null ? 'neexistuje' : x.odpoved);
+      return moznost;
+    }));
     prehravac.hidden = false;
-    zobraz(b.odpovedi.length - 1, o.stavy.length - 1, false);
+    if (o.po) zobraz(o, Infinity, false);
+  }
+
+  // The states of an answer's steps, worked out from its lines when it is
+  // first shown.
+  function stavy(o) {
+    if (!o.stavy) o.stavy = beh.nazev === 'rozdel' ? stavyRozdel(o) : stavyPoradi(o);
+    return o.stavy;
   }
 
   const mnozne = (n, jedna, dve, pet) => n + ' ' + (n === 1 ? jedna : n >= 2 && n <= 4 ? dve : pet);
@@ -439,29 +507,25 @@
 
   // -- the player -----------------------------------------------------------
 
-  const zobrazeni = { odpoved: -1, krok: 0 };
+  const zobrazeni = { odpoved: null, krok: 0 };
   let casovac = null;
 
   function zobrazenaOdpoved() {
-    return beh && zobrazeni.odpoved >= 0 ? beh.odpovedi[zobrazeni.odpoved] : null;
+    return beh && zobrazeni.odpoved && zobrazeni.odpoved.po ? zobrazeni.odpoved : null;
   }
 
-  function zobraz(index, krok, animuj) {
-    const o = beh && beh.odpovedi[index];
-    if (!o || !o.stavy) return;
-    krok = Math.max(0, Math.min(o.stavy.length - 1, krok));
-    zobrazeni.odpoved = index;
+  function zobraz(o, krok, animuj) {
+    if (!o || !o.po) return;
+    const st = stavy(o);
+    krok = Math.max(0, Math.min(st.length - 1, krok));
+    zobrazeni.odpoved = o;
     zobrazeni.krok = krok;
-    otazky.value = String(index);
-    const s = o.stavy[krok];
+    otazky.value = String(o.cislo);
+    const s = st[krok];
     kresli(s, animuj);
-    prvek('cislo-kroku').textContent = 'Krok ' + krok + ' z ' + (o.stavy.length - 1);
+    prvek('cislo-kroku').textContent = 'Krok ' + krok + ' z ' + (st.length - 1);
     prvek('popis-kroku').textContent = s.popis;
-    let porovnani = 0, vymeny = 0;
-    for (const x of beh.odpovedi) {
-      porovnani += x.porovnani || 0;
-      vymeny += x.vymeny || 0;
-    }
+    const porovnani = beh.porovnani, vymeny = beh.vymeny;
     const sVymenami = beh.nazev === 'rozdel';
     prvek('pocitadla').textContent = o.porovnani === null ? ''
       : 'Tato odpověď: ' + o.porovnani + ' porovnání' + (sVymenami ? ', ' + mnozne(o.vymeny, 'výměna', 'výměny', 'výměn') : '')
@@ -490,18 +554,18 @@
       zastav();
       return;
     }
-    if (zobrazeni.krok >= o.stavy.length - 1) zobraz(zobrazeni.odpoved, 0, false);
+    if (zobrazeni.krok >= stavy(o).length - 1) zobraz(o, 0, false);
     tlacitkoPrehrat.setAttribute('aria-pressed', 'true');
     tlacitkoPrehrat.setAttribute('aria-label', 'Pozastavit');
     tlacitkoPrehrat.textContent = '⏸';
     const dalsi = () => {
       const x = zobrazenaOdpoved();
-      if (!x || zobrazeni.krok >= x.stavy.length - 1) {
+      if (!x || zobrazeni.krok >= stavy(x).length - 1) {
         zastav();
         return;
       }
       zobraz(zobrazeni.odpoved, zobrazeni.krok + 1, true);
-      if (zobrazeni.krok >= x.stavy.length - 1) zastav();
+      if (zobrazeni.krok >= stavy(x).length - 1) zastav();
       else casovac = setTimeout(dalsi, tempo());
     };
     casovac = setTimeout(dalsi, tempo());
@@ -512,7 +576,10 @@
   prvek('krok-vpred').addEventListener('click', () => krokuj(1));
   prvek('na-konec').addEventListener('click', () => { zastav(); zobraz(zobrazeni.odpoved, Infinity, false); });
   tlacitkoPrehrat.addEventListener('click', prehravej);
-  otazky.addEventListener('change', () => { zastav(); zobraz(Number(otazky.value), Infinity, false); });
+  otazky.addEventListener('change', () => {
+    zastav();
+    zobraz(beh && beh.odpovedi.find((x) => x.cislo === Number(otazky.value)), Infinity, false);
+  });
 
   // Keys while focus is in the player. The range and the list keep their
   // own arrows, Home and End.
@@ -649,7 +716,7 @@
     sloupce = new Map();
     otazky.replaceChildren();
     prehravac.hidden = true;
-    zobrazeni.odpoved = -1;
+    zobrazeni.odpoved = null;
     zobrazeni.krok = 0;
     pole.setAttribute('aria-label', 'Pole klíčů');
     term.reset();
@@ -733,11 +800,16 @@
     if (odkaz.has('krok')) {
       const n = Number(odkaz.get('krok'));
       b.poVstupu = () => {
-        const o = b.odpovedi.length - 1;
-        if (o >= 0 && b.odpovedi[o].stavy) zobraz(o, n, false);
+        dozen();
+        zobraz(b.odpovedi[b.odpovedi.length - 1], n, false);
       };
     }
     napis(b, odkaz.get('vstup'));
+  }
+
+  // (What waits for the next frame, done now: for a caller that asks.)
+  function dozen() {
+    if (beh && beh.naplanovanaOdpoved) ukazOdpovedi(beh);
   }
 
   // The page's scripting interface (see the README).
@@ -750,10 +822,17 @@
     pripraveno: () => zkompilovano === PROGRAMY.length,
     // The WebAssembly memory of the last run started, in bytes.
     pamet: () => pametBehu,
+    // Pastes text into the terminal, as a paste from the clipboard does.
+    vloz: (text) => term.paste(text),
     // The steps of the answer shown (0 when none is), and the step shown,
     // or with n the step to show (clamped to those there are).
-    kroky: () => { const o = zobrazenaOdpoved(); return o ? o.stavy.length : 0; },
+    kroky: () => {
+      dozen();
+      const o = zobrazenaOdpoved();
+      return o ? stavy(o).length : 0;
+    },
     krok: (n) => {
+      dozen();
       if (n !== undefined) {
         zastav();
         zobraz(zobrazeni.odpoved, n, false);
@@ -763,8 +842,8 @@
     // (A promise: the terminal draws what it is given a moment later, and
     // this waits until it has.)
     async obrazovka() {
-      await new Promise((hotovo) => term.write('', hotovo));
       await new Promise((hotovo) => requestAnimationFrame(hotovo));
+      await new Promise((hotovo) => term.write('', hotovo));
       return radkyTerminalu().join('\n');
     },
   };

@@ -1,62 +1,79 @@
-// The page in headless Chromium, driven through the keyboard as a user
-// drives it: each run's bytes and status against the Linux build of the
-// same program on the same key file and replies, the terminal's line
-// discipline, the drawn array, a linked key set. Every test also requires
-// that the page asks nothing of another origin, that every request is
-// answered, and that the page's console shows no error.
+// The page in a browser, driven as a user drives it, for what only a page
+// has: the keyboard and its line discipline, type-ahead, Ctrl-D and
+// Ctrl-C, the touch buttons, the bars and the step player, links, the
+// layout on a phone, keyboard and screen-reader use, loading from any
+// server, from a disk and offline, and a large paste. What the programs
+// print for given input is the business of the C++ tables, which run
+// against the page too (web/testy/spust.cjs).
 //
-// Usage: node prohlizec.cjs relace|odmitnuti|klavesnice|pole|odkaz|kroky|prehravac
+// Every test registered with `vsude` runs in each engine (Chromium,
+// Firefox, WebKitGTK; PRVKY_PROHLIZEC chooses, Chromium by default), one
+// registered with `chromium` in Chromium only. Each is a CTest test of its
+// own, found in this file by web/CMakeLists.txt. In the engines puppeteer
+// drives, each test also fails on a request outside the page's origin and
+// on an error in the page's console; every request must be answered.
+//
+// Usage: node --test --test-name-pattern='^NAME$' prohlizec.cjs
 // Environment: PRVKY_SITE (the site folder), PRVKY_LINUX (a build tree of
-// this machine's programs), PRVKY_CHROMIUM (the browser), PRVKY_SNIMEK
-// (where the pole test saves a screenshot); NODE_PATH finds puppeteer-core.
+// this machine's programs), PRVKY_SNIMEK (where the pole test saves a
+// screenshot), and those of sluzby.cjs.
 'use strict';
 
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const { spawnSync } = require('child_process');
-const puppeteer = require('puppeteer-core');
+const { spawn, spawnSync } = require('child_process');
+const { server, prohlizec, cesta } = require('./sluzby.cjs');
 
 const SITE = process.env.PRVKY_SITE;
 const LINUX = process.env.PRVKY_LINUX;
-const CHROMIUM = process.env.PRVKY_CHROMIUM;
+const DRUH = process.env.PRVKY_PROHLIZEC || 'chromium';
 
 const VYZVA = '\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):';
 const SMAZANI = '\x1b[H\x1b[2J';
 const PRIKLAD = '5 3 8 1 9 2 7 4 6 10\n';
+const ZACATEK = SMAZANI + '5,3,8,1,9,2,7,4,6,10\n pocet prvku: 10\n';
 
-let selhani = 0;
-function over(podminka, co, podrobnosti) {
-  if (!podminka) {
-    selhani += 1;
-    console.log('FAILED: ' + co + (podrobnosti === undefined ? '' : '\n  ' + podrobnosti));
+if (!cesta(DRUH)) {
+  console.log('SKIPPED: no ' + DRUH + ' here');
+  process.exit(77);
+}
+
+const vsude = (nazev, f) => test(nazev, f);
+const chromium = (nazev, f) => test(nazev, { skip: DRUH !== 'chromium' && 'Chromium only' }, f);
+
+let sluzba, b;
+before(async () => {
+  sluzba = await server(SITE);
+  b = await prohlizec(DRUH);
+});
+after(async () => {
+  await b.zavri();
+  await sluzba.zavri();
+  assert.deepEqual(sluzba.neobslouzeno, [], 'every request the page made was answered');
+});
+
+// A page of the site (with `dotaz`, a link's query), once it can run a
+// program. In puppeteer's engines it records what the page must not do.
+async function otevri(dotaz = '', adresa = sluzba.adresa + '/') {
+  const s = await b.stranka();
+  s.chyby = [];
+  if (s.p) {
+    s.p.on('console', (z) => { if (z.type() === 'error') s.chyby.push(z.text()); });
+    s.p.on('pageerror', (e) => s.chyby.push(String(e)));
+    s.p.on('request', (r) => {
+      if (adresa.startsWith('http') && !r.url().startsWith(sluzba.adresa + '/')) s.chyby.push('a request outside the page: ' + r.url());
+    });
   }
+  await s.goto(adresa + dotaz);
+  await s.cekej(() => window.prvky && window.prvky.pripraveno());
+  return s;
 }
-function overRovno(mame, cekame, co) {
-  over(mame === cekame, co, 'got ' + JSON.stringify(mame) + '\n  expected ' + JSON.stringify(cekame));
-}
-
-// -- the site, served from 127.0.0.1 ----------------------------------------
-
-const TYPY = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
-};
-const neobslouzeno = [];
-function server() {
-  const s = http.createServer((pozadavek, odpoved) => {
-    const cesta = decodeURIComponent(new URL(pozadavek.url, 'http://x').pathname);
-    const soubor = path.join(SITE, cesta === '/' ? 'index.html' : cesta);
-    if (!soubor.startsWith(SITE) || !fs.existsSync(soubor) || fs.statSync(soubor).isDirectory()) {
-      neobslouzeno.push(cesta);
-      odpoved.writeHead(404).end();
-      return;
-    }
-    odpoved.writeHead(200, { 'Content-Type': TYPY[path.extname(soubor)] || 'application/octet-stream' });
-    fs.createReadStream(soubor).pipe(odpoved);
-  });
-  return new Promise((hotovo) => s.listen(0, '127.0.0.1', () => hotovo(s)));
+async function zavri(s) {
+  assert.deepEqual(s.chyby, [], 'no error in the page');
+  await s.zavri();
 }
 
 // -- the Linux build, for the bytes the page must match ----------------------
@@ -66,7 +83,7 @@ function naLinuxu(program, klice, vstup, argumenty = []) {
   try {
     fs.writeFileSync(path.join(slozka, 'cisla.txt'), Buffer.from(klice, 'utf8'));
     const r = spawnSync(path.join(LINUX, program, program), argumenty, {
-      cwd: slozka, input: Buffer.from(vstup, 'utf8'), timeout: 20000,
+      cwd: slozka, input: Buffer.from(vstup, 'utf8'), timeout: 60000, maxBuffer: 1 << 30,
     });
     return { vystup: r.stdout.toString('latin1'), stav: r.status };
   } finally {
@@ -74,259 +91,251 @@ function naLinuxu(program, klice, vstup, argumenty = []) {
   }
 }
 
-// -- the browser -------------------------------------------------------------
-
-async function prohlizec() {
-  const volby = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  // Chromium refuses to start as root with its sandbox on.
-  if (process.getuid && process.getuid() === 0) volby.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args: volby });
-}
-
-async function stranka(b, adresa, dotaz = '') {
-  const p = await b.newPage();
-  p.chyby = [];
-  p.on('console', (z) => { if (z.type() === 'error') p.chyby.push(z.text()); });
-  p.on('pageerror', (e) => p.chyby.push(String(e)));
-  p.on('request', (r) => {
-    if (!r.url().startsWith(adresa + '/')) p.chyby.push('a request outside the page: ' + r.url());
-  });
-  await p.goto(adresa + '/' + dotaz);
-  await p.waitForFunction(() => window.prvky && window.prvky.pripraveno());
-  return p;
-}
+// -- driving a run ----------------------------------------------------------
 
 // Starts a run as a user does, with the steps shown (--kroky) unless told
 // otherwise.
-async function spust(p, program, klice, kroky = true) {
-  await p.select('#program', program);
-  await p.$eval('#klice', (e, text) => { e.value = text; }, klice);
-  await p.$eval('#kroky', (e, zapnuto) => { e.checked = zapnuto; }, kroky);
-  await p.click('#spustit');
-  await p.waitForFunction(() => window.prvky.ceka() || window.prvky.stav() !== null);
+async function spust(s, program, klice, kroky = true) {
+  await s.eval((pr, k, kr) => {
+    const v = document.getElementById('program');
+    v.value = pr;
+    v.dispatchEvent(new Event('change'));
+    document.getElementById('klice').value = k;
+    document.getElementById('kroky').checked = kr;
+  }, program, klice, kroky);
+  await s.klik('#spustit');
+  await cekej(s);
 }
+const cekej = (s) => s.cekej(() => window.prvky.ceka() || window.prvky.stav() !== null);
+async function konec(s) {
+  await s.cekej(() => window.prvky.stav() !== null, 20000);
+  return s.eval(() => ({ vystup: window.prvky.vystup(), stav: window.prvky.stav() }));
+}
+const vystup = (s) => s.eval(() => window.prvky.vystup());
+// After the next frame, when the page has drawn what it has been given.
+const snimek = (s) => s.eval(() => new Promise((h) => requestAnimationFrame(() => h())));
 
-// Types replies as a user does: each character a key, Enter ends a line.
-async function napis(p, text) {
-  for (const znak of text) {
-    if (znak === '\n') await p.keyboard.press('Enter');
-    else await p.keyboard.sendCharacter(znak);
-  }
-}
-async function ctrl(p, klavesa) {
-  await p.keyboard.down('Control');
-  await p.keyboard.press(klavesa);
-  await p.keyboard.up('Control');
-}
-async function konec(p) {
-  await p.waitForFunction(() => window.prvky.stav() !== null, { timeout: 10000 });
-  return p.evaluate(() => ({ vystup: window.prvky.vystup(), stav: window.prvky.stav() }));
-}
-async function cekej(p) {
-  await p.waitForFunction(() => window.prvky.ceka() || window.prvky.stav() !== null, { timeout: 10000 });
-}
+// Text pasted into the terminal, as the terminal takes a paste (Firefox
+// drops the data of a paste event made by a script)...
+const vlozTerminalem = (s, text) => s.eval((t) => window.prvky.vloz(t), text);
+// ...or as the browser hands a paste to it.
+const vloz = (s, text) => s.eval((t) => {
+  const d = new DataTransfer();
+  d.setData('text/plain', t);
+  document.querySelector('.xterm-helper-textarea').dispatchEvent(new ClipboardEvent('paste', { clipboardData: d, bubbles: true }));
+}, text);
 
 // One session: its replies typed one line at a time (each after the
 // prompt), `ctrlD` at the end; the page's bytes and status must be the Linux
 // build's, once the opening screen clear is set aside.
-async function sezeni(p, t) {
+async function sezeni(s, t) {
   const kroky = t.kroky !== false;
-  await spust(p, t.program, t.klice, kroky);
+  await spust(s, t.program, t.klice, kroky);
   for (const radek of t.radky) {
-    await cekej(p);
-    await napis(p, radek + '\n');
+    await cekej(s);
+    await s.napis(radek + '\n');
   }
   if (t.ctrlD) {
-    await cekej(p);
-    await ctrl(p, 'KeyD');
+    await cekej(s);
+    await s.ctrl('d');
   }
-  const web = await konec(p);
+  const web = await konec(s);
   const linux = naLinuxu(t.program, t.klice, t.radky.map((r) => r + '\n').join(''), kroky ? ['--kroky'] : []);
-  over(web.vystup.startsWith(SMAZANI), t.jak + ': the screen is cleared first');
-  overRovno(web.vystup.slice(web.vystup.startsWith(SMAZANI) ? SMAZANI.length : 0), linux.vystup,
-    t.jak + ': the same bytes as on Linux');
-  overRovno(web.stav, linux.stav, t.jak + ': the same status as on Linux');
+  assert.ok(web.vystup.startsWith(SMAZANI), t.jak + ': the screen is cleared first');
+  assert.equal(web.vystup.slice(SMAZANI.length), linux.vystup, t.jak + ': the same bytes as on Linux');
+  assert.equal(web.stav, linux.stav, t.jak + ': the same status as on Linux');
   return web;
 }
 
-// -- the tests -----------------------------------------------------------------
+// -- in every engine ----------------------------------------------------------
 
-const TESTY = {
-  async relace(p) {
-    const tab = [
-      { jak: 'rozdel, the example run', program: 'rozdel', klice: PRIKLAD, radky: ['3', '7', '0', '-1'] },
-      { jak: 'poradi, the example run', program: 'poradi', klice: PRIKLAD, radky: ['3', '11', '-1'] },
-      { jak: 'two replies on one line', program: 'rozdel', klice: PRIKLAD, radky: ['1 10', '-1'] },
-      { jak: 'every k', program: 'poradi', klice: PRIKLAD, radky: ['1 2 3 4 5 6 7 8 9 10 -1'] },
-      { jak: 'a reply that is no number', program: 'rozdel', klice: PRIKLAD, radky: ['tri', '3', '-1'] },
-      { jak: 'a reply outside ASCII', program: 'poradi', klice: PRIKLAD, radky: ['čtyři', '4', '-1'] },
-      { jak: '65535 ends like -1', program: 'rozdel', klice: PRIKLAD, radky: ['65535'] },
-      { jak: '-1 ends at once', program: 'poradi', klice: PRIKLAD, radky: ['-1'] },
-      { jak: 'out of range', program: 'rozdel', klice: PRIKLAD, radky: ['0', '-7', '11', '-1'] },
-      { jak: 'negative keys', program: 'poradi', klice: '-5 3 8 -1 9 2 7 4 6 0', radky: ['8', '9', '10', '-1'] },
-      { jak: 'both ends of the range', program: 'rozdel', klice: '32767 3 8 1 9 2 7 4 6 -32768',
-        radky: ['1', '10', '-1'] },
-      { jak: 'the end of input after replies', program: 'rozdel', klice: PRIKLAD, radky: ['3', '3'], ctrlD: true },
-      { jak: 'a key file over several lines', program: 'poradi', klice: '\n 5 3\r\n8 1\t9\n2 7 4 6 10  \n',
-        radky: ['2', '-1'] },
-      { jak: 'rozdel without its steps', program: 'rozdel', klice: PRIKLAD, radky: ['3', '7', '-1'], kroky: false },
-      { jak: 'poradi without its steps', program: 'poradi', klice: PRIKLAD, radky: ['3', '0', '-1'], kroky: false },
-    ];
-    for (const t of tab) await sezeni(p, t);
-  },
+vsude('relace', async () => {
+  const s = await otevri();
+  const tab = [
+    { jak: 'rozdel, the example run', program: 'rozdel', klice: PRIKLAD, radky: ['3', '7', '0', '-1'] },
+    { jak: 'poradi, the example run', program: 'poradi', klice: PRIKLAD, radky: ['3', '11', '-1'] },
+    { jak: 'two replies on one line', program: 'rozdel', klice: PRIKLAD, radky: ['1 10', '-1'] },
+    { jak: 'a reply that is no number', program: 'rozdel', klice: PRIKLAD, radky: ['tri', '3', '-1'] },
+    { jak: 'a reply outside ASCII', program: 'poradi', klice: PRIKLAD, radky: ['čtyři', '4', '-1'] },
+    { jak: 'the end of input after replies', program: 'rozdel', klice: PRIKLAD, radky: ['3', '3'], ctrlD: true },
+    { jak: 'a key file over several lines', program: 'poradi', klice: '\n 5 3\r\n8 1\t9\n2 7 4 6 10  \n', radky: ['2', '-1'] },
+    { jak: 'rozdel without its steps', program: 'rozdel', klice: PRIKLAD, radky: ['3', '7', '-1'], kroky: false },
+    { jak: 'poradi without its steps', program: 'poradi', klice: PRIKLAD, radky: ['3', '0', '-1'], kroky: false },
+  ];
+  for (const t of tab) await sezeni(s, t);
+  await zavri(s);
+});
 
-  async odmitnuti(p) {
-    const tab = [
-      ['a repeated key', '1 2 3 2 4 5 6 7 8 9'],
-      ['too few', '5 3 8'],
-      ['an empty editor', ''],
-      ['too many', '5 3 8 1 9 2 7 4 6 10 11'],
-      ['commas', '5,3,8,1,9,2,7,4,6,10'],
-      ['a lone sign first', '- 3 8 1 9 2 7 4 6 10'],
-      ['a word first', 'x 5 3 8 1 9 2 7 4 6'],
-      ['a key outside ASCII', '5 3 8 1 9 2 7 4 6 ř'],
-    ];
-    for (const program of ['rozdel', 'poradi']) {
-      for (const [jak, klice] of tab) {
-        const web = await sezeni(p, { jak: program + ': ' + jak, program, klice, radky: [] });
-        overRovno(web.stav, 1, program + ': ' + jak + ': status 1');
-        overRovno(await p.$$eval('#pole > *', (s) => s.length), 0, program + ': ' + jak + ': no array drawn');
-      }
+vsude('klavesnice', async () => {
+  const s = await otevri();
+  // Ctrl-D on an empty line is the end of the input.
+  await spust(s, 'poradi', PRIKLAD, false);
+  await s.ctrl('d');
+  let r = await konec(s);
+  assert.equal(r.vystup, ZACATEK + VYZVA + '\n', 'Ctrl-D at once');
+  assert.equal(r.stav, 0, 'Ctrl-D at once: status 0');
+  // Ctrl-D after text hands the text over without a line end; a second
+  // ends the input.
+  await spust(s, 'poradi', PRIKLAD, false);
+  await s.napis('3');
+  await s.ctrl('d');
+  await cekej(s);
+  assert.equal(await vystup(s), ZACATEK + VYZVA, 'Ctrl-D after a number: the number alone is not yet an answer');
+  await s.ctrl('d');
+  r = await konec(s);
+  assert.equal(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n' + VYZVA + '\n', 'Ctrl-D after a number');
+  // Backspace erases, on the screen and in the line.
+  await spust(s, 'poradi', PRIKLAD, false);
+  await s.napis('38');
+  await s.klavesa('Backspace');
+  await s.napis('\n-1\n');
+  r = await konec(s);
+  assert.equal(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n' + VYZVA, 'Backspace');
+  assert.ok((await s.eval(() => window.prvky.obrazovka())).includes('(-1 pro ukonceni):3\n hledam 3'),
+    'the screen shows the echoed, corrected reply');
+  // Ctrl-C ends the run at once: interrupted, no exit status, and nothing
+  // typed after it is answered.
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.napis('3\n');
+  await cekej(s);
+  await s.ctrl('c');
+  await s.napis('7\n');
+  r = await s.eval(() => ({ vystup: window.prvky.vystup(), stav: window.prvky.stav(), ceka: window.prvky.ceka() }));
+  assert.equal(r.stav, 'preruseno', 'Ctrl-C: interrupted');
+  assert.equal(r.ceka, false, 'Ctrl-C: nothing waits any more');
+  assert.equal(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n10,9,8,1,3,2,7,4,6,5\n' + VYZVA, 'Ctrl-C');
+  assert.match(await s.eval(() => document.getElementById('stav').textContent), /Přerušeno/, 'Ctrl-C: shown');
+  // A second run starts at once, while the first still waits.
+  const pred = await s.eval(() => window.prvky.beh());
+  await spust(s, 'poradi', PRIKLAD, false);
+  await s.napis('2\n');
+  await spust(s, 'rozdel', '1 2 3 4 5 6 7 8 9 10', false);
+  assert.equal(await s.eval(() => window.prvky.beh()), pred + 2, 'each start counts a run');
+  await s.napis('-1\n');
+  r = await konec(s);
+  assert.equal(r.vystup, SMAZANI + '1,2,3,4,5,6,7,8,9,10\n pocet prvku: 10\n' + VYZVA, 'the second run is its own');
+  await zavri(s);
+});
+
+// The buttons for keyboards without Ctrl.
+vsude('dotyk', async () => {
+  const s = await otevri();
+  const vypnuta = () => s.eval(() => ['konec-vstupu', 'prerusit'].map((id) => document.getElementById(id).disabled));
+  assert.deepEqual(await vypnuta(), [true, true], 'no run: both buttons off');
+  await spust(s, 'poradi', PRIKLAD, false);
+  assert.deepEqual(await vypnuta(), [false, false], 'a run: both buttons on');
+  // A half-typed line goes first, as Ctrl-D sends it; then the end.
+  await s.napis('3');
+  await s.klik('#konec-vstupu');
+  await cekej(s);
+  assert.equal(await vystup(s), ZACATEK + VYZVA, 'the half line is sent, not yet answered');
+  await s.klik('#konec-vstupu');
+  const r = await konec(s);
+  assert.equal(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n' + VYZVA + '\n', 'then the end of input');
+  assert.equal(r.stav, 0);
+  assert.deepEqual(await vypnuta(), [true, true], 'the run over: both buttons off');
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.klik('#prerusit');
+  assert.equal(await s.eval(() => window.prvky.stav()), 'preruseno', 'Přerušit interrupts');
+  await zavri(s);
+});
+
+// A paste of many replies: every answer, as on Linux.
+vsude('vlozeni', async () => {
+  const s = await otevri();
+  const text = '3\n7\n'.repeat(2560) + '-1\n';
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await vlozTerminalem(s, text);
+  const r = await konec(s);
+  const linux = naLinuxu('rozdel', PRIKLAD, text);
+  assert.ok(r.vystup.slice(SMAZANI.length) === linux.vystup, 'a 10 KB paste: the same bytes as on Linux ('
+    + r.vystup.length + ' of ' + (linux.vystup.length + SMAZANI.length) + ')');
+  await zavri(s);
+});
+
+// -- in Chromium --------------------------------------------------------------
+
+chromium('odmitnuti', async () => {
+  const s = await otevri();
+  const tab = [
+    ['a repeated key', '1 2 3 2 4 5 6 7 8 9'], ['too few', '5 3 8'], ['an empty editor', ''],
+    ['too many', '5 3 8 1 9 2 7 4 6 10 11'], ['commas', '5,3,8,1,9,2,7,4,6,10'],
+    ['a lone sign first', '- 3 8 1 9 2 7 4 6 10'], ['a key outside ASCII', '5 3 8 1 9 2 7 4 6 ř'],
+  ];
+  for (const program of ['rozdel', 'poradi']) {
+    for (const [jak, klice] of tab) {
+      const web = await sezeni(s, { jak: program + ': ' + jak, program, klice, radky: [] });
+      assert.equal(web.stav, 1, program + ': ' + jak + ': status 1');
+      assert.equal(await s.p.$$eval('#pole > *', (x) => x.length), 0, program + ': ' + jak + ': no array drawn');
     }
-    const web = await sezeni(p, { jak: 'an empty editor', program: 'rozdel', klice: '', radky: [] });
-    overRovno(web.vystup, SMAZANI + 'V souboru je mene prvku nez je rozsah pole\n', 'an empty editor is refused');
-  },
+  }
+  await zavri(s);
+});
 
-  async klavesnice(p, b, adresa) {
-    const ZACATEK = SMAZANI + '5,3,8,1,9,2,7,4,6,10\n pocet prvku: 10\n';
-    // Ctrl-D on an empty line is the end of the input.
-    await spust(p, 'poradi', PRIKLAD, false);
-    await ctrl(p, 'KeyD');
-    let r = await konec(p);
-    overRovno(r.vystup, ZACATEK + VYZVA + '\n', 'Ctrl-D at once: the output');
-    overRovno(r.stav, 0, 'Ctrl-D at once: status 0');
-    // Ctrl-D after text hands the text over without a line end; a second
-    // ends the input.
-    await spust(p, 'poradi', PRIKLAD, false);
-    await napis(p, '3');
-    await ctrl(p, 'KeyD');
-    await cekej(p);
-    overRovno(await p.evaluate(() => window.prvky.vystup()), ZACATEK + VYZVA,
-      'Ctrl-D after a number: the number alone is not yet an answer');
-    await ctrl(p, 'KeyD');
-    r = await konec(p);
-    overRovno(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n' + VYZVA + '\n',
-      'Ctrl-D after a number: answered at the end of input');
-    overRovno(r.stav, 0, 'Ctrl-D after a number: status 0');
-    // Backspace erases, on the screen and in the line.
-    await spust(p, 'poradi', PRIKLAD, false);
-    await napis(p, '38');
-    await p.keyboard.press('Backspace');
-    await napis(p, '\n-1\n');
-    r = await konec(p);
-    overRovno(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n' + VYZVA, 'Backspace');
-    const obrazovka = await p.evaluate(() => window.prvky.obrazovka());
-    over(obrazovka.includes('(-1 pro ukonceni):3\n hledam 3'), 'the screen shows the echoed, corrected reply',
-      obrazovka);
-    // Text typed before the prompt is kept for it: on a page whose modules
-    // take long to compile (as on a slow machine), the run starts and the
-    // replies are typed before the program can ask.
-    const pozdni = await b.newPage();
-    await pozdni.evaluateOnNewDocument(() => {
-      const kompiluj = WebAssembly.compile;
-      WebAssembly.compile = (bajty) => new Promise((hotovo) => setTimeout(() => hotovo(kompiluj(bajty)), 700));
-    });
-    await pozdni.goto(adresa + '/?kroky=0');
-    await pozdni.waitForFunction(() => window.prvky);
-    await pozdni.click('#spustit');
-    await napis(pozdni, '3\n-1\n');
-    overRovno(await pozdni.evaluate(() => window.prvky.vystup()), '', 'type-ahead: typed before the program runs');
-    r = await konec(pozdni);
-    overRovno(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n10,9,8,1,3,2,7,4,6,5\n' + VYZVA,
-      'type-ahead');
-    await pozdni.close();
-    // Ctrl-C ends the run at once: interrupted, no exit status.
-    const pred = await p.evaluate(() => window.prvky.beh());
-    await spust(p, 'rozdel', PRIKLAD, false);
-    overRovno(await p.evaluate(() => window.prvky.beh()), pred + 1, 'a start counts a run');
-    await napis(p, '3\n');
-    await cekej(p);
-    await ctrl(p, 'KeyC');
-    await napis(p, '7\n');
-    r = await p.evaluate(() => ({ vystup: window.prvky.vystup(), stav: window.prvky.stav(), ceka: window.prvky.ceka() }));
-    overRovno(r.stav, 'preruseno', 'Ctrl-C: the run is interrupted');
-    overRovno(r.ceka, false, 'Ctrl-C: nothing waits any more');
-    overRovno(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n10,9,8,1,3,2,7,4,6,5\n' + VYZVA,
-      'Ctrl-C: nothing typed after it is answered');
-    over((await p.$eval('#stav', (e) => e.textContent)).includes('Přerušeno'), 'Ctrl-C: shown as interrupted');
-    // A second run starts at once, while the first still waits.
-    await spust(p, 'poradi', PRIKLAD, false);
-    await napis(p, '2\n');
-    await spust(p, 'rozdel', '1 2 3 4 5 6 7 8 9 10', false);
-    const hned = await p.evaluate(() => ({ vystup: window.prvky.vystup(), stav: window.prvky.stav() }));
-    overRovno(hned.stav, null, 'a new run has no status yet');
-    await cekej(p);
-    await napis(p, '-1\n');
-    r = await konec(p);
-    overRovno(r.vystup, SMAZANI + '1,2,3,4,5,6,7,8,9,10\n pocet prvku: 10\n' + VYZVA, 'the second run is its own');
-    overRovno(r.stav, 0, 'the second run ends with status 0');
-  },
+// Text typed before the prompt is kept for it: on a page whose modules take
+// long to compile (as on a slow machine), the run starts and the replies are
+// typed before the program can ask.
+chromium('predstih', async () => {
+  const s = await b.stranka();
+  await s.p.evaluateOnNewDocument(() => {
+    const kompiluj = WebAssembly.compile;
+    WebAssembly.compile = (bajty) => new Promise((hotovo) => setTimeout(() => hotovo(kompiluj(bajty)), 700));
+  });
+  await s.goto(sluzba.adresa + '/?kroky=0');
+  await s.cekej(() => window.prvky);
+  await s.klik('#spustit');
+  await s.napis('3\n-1\n');
+  assert.equal(await vystup(s), '', 'typed before the program runs');
+  const r = await konec(s);
+  assert.equal(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n10,9,8,1,3,2,7,4,6,5\n' + VYZVA, 'type-ahead');
+  await s.zavri();
+});
 
-  async pole(p) {
-    // The bars in order, the marked one with a '*' before its key.
-    const sloupce = async () => {
-      await snimek(p);
-      return p.$$eval('#pole > *', (s) => s.map((e) => (e.hasAttribute('data-odpoved') ? '*' : '') + e.dataset.klic).join(','));
-    };
-    await spust(p, 'rozdel', PRIKLAD);
-    overRovno(await sloupce(), '5,3,8,1,9,2,7,4,6,10', 'rozdel: the keys as loaded');
-    await napis(p, '3\n');
-    await cekej(p);
-    overRovno(await sloupce(), '10,9,*8,1,3,2,7,4,6,5', 'rozdel: the bars after the partition, 8 marked');
-    const cestaSnimku = process.env.PRVKY_SNIMEK;
-    if (cestaSnimku) await p.screenshot({ path: cestaSnimku, fullPage: true });
-    await napis(p, '0\n');
-    await cekej(p);
-    overRovno(await sloupce(), '10,9,8,1,3,2,7,4,6,5', 'rozdel: no bar marked after takovy prvek neexistuje');
-    await napis(p, '-1\n');
-    await konec(p);
-    await spust(p, 'poradi', PRIKLAD);
-    await napis(p, '3\n');
-    await cekej(p);
-    overRovno(await sloupce(), '5,3,*8,1,9,2,7,4,6,10', 'poradi: the bars stay, 8 marked');
-    await napis(p, '10\n');
-    await cekej(p);
-    overRovno(await sloupce(), '5,3,8,*1,9,2,7,4,6,10', 'poradi: the next answer (k = 10, key 1) marked instead');
-  },
+chromium('pole', async () => {
+  const s = await otevri();
+  // The bars in order, the marked one with a '*' before its key.
+  const sloupce = async () => {
+    await snimek(s);
+    return s.p.$$eval('#pole > *', (x) => x.map((e) => (e.hasAttribute('data-odpoved') ? '*' : '') + e.dataset.klic).join(','));
+  };
+  await spust(s, 'rozdel', PRIKLAD);
+  assert.equal(await sloupce(), '5,3,8,1,9,2,7,4,6,10', 'rozdel: the keys as loaded');
+  await s.napis('3\n');
+  await cekej(s);
+  assert.equal(await sloupce(), '10,9,*8,1,3,2,7,4,6,5', 'rozdel: after the partition, 8 marked');
+  if (process.env.PRVKY_SNIMEK) await s.p.screenshot({ path: process.env.PRVKY_SNIMEK, fullPage: true });
+  await s.napis('0\n');
+  await cekej(s);
+  assert.equal(await sloupce(), '10,9,8,1,3,2,7,4,6,5', 'rozdel: no bar marked after takovy prvek neexistuje');
+  await spust(s, 'poradi', PRIKLAD);
+  await s.napis('3\n');
+  await cekej(s);
+  assert.equal(await sloupce(), '5,3,*8,1,9,2,7,4,6,10', 'poradi: the bars stay, 8 marked');
+  await s.napis('10\n');
+  await cekej(s);
+  assert.equal(await sloupce(), '5,3,8,*1,9,2,7,4,6,10', 'poradi: the next answer marked instead');
+  await zavri(s);
+});
 
-  async odkaz(p, b, adresa) {
-    const klice = '-5 3 8 -1 9 2 7 4 6 0';
-    const q = await stranka(b, adresa, '?program=poradi&klice=' + encodeURIComponent(klice));
-    overRovno(await q.$eval('#program', (e) => e.value), 'poradi', 'the link sets the program');
-    overRovno(await q.$eval('#klice', (e) => e.value), klice, 'the link sets the keys');
-    await q.click('#spustit');
-    await cekej(q);
-    await napis(q, '10\n-1\n');
-    const r = await konec(q);
-    const linux = naLinuxu('poradi', klice, '10\n-1\n', ['--kroky']);
-    overRovno(r.vystup, SMAZANI + linux.vystup, 'the linked keys run as on Linux');
-    over(q.chyby.length === 0, 'no error on the linked page', q.chyby.join('\n  '));
-    await q.close();
-  },
-};
+chromium('odkaz', async () => {
+  const klice = '-5 3 8 -1 9 2 7 4 6 0';
+  const s = await otevri('?program=poradi&klice=' + encodeURIComponent(klice));
+  assert.equal(await s.eval(() => document.getElementById('program').value), 'poradi', 'the link sets the program');
+  assert.equal(await s.eval(() => document.getElementById('klice').value), klice, 'the link sets the keys');
+  await s.klik('#spustit');
+  await cekej(s);
+  await s.napis('10\n-1\n');
+  const r = await konec(s);
+  assert.equal(r.vystup, SMAZANI + naLinuxu('poradi', klice, '10\n-1\n', ['--kroky']).vystup, 'as on Linux');
+  await zavri(s);
+});
 
 // -- the step player ----------------------------------------------------------
 
-// After the next frame, when the page has drawn what it has been given.
-function snimek(p) {
-  return p.evaluate(() => new Promise((hotovo) => requestAnimationFrame(() => hotovo())));
-}
-
 // What the bars show: each bar's key and its marks, in order.
-async function bary(p) {
-  await snimek(p);
-  return p.$$eval('#pole > *', (s) => s.map((e) => ({
+async function bary(s) {
+  await snimek(s);
+  return s.eval(() => Array.from(document.querySelectorAll('#pole > *'), (e) => ({
     klic: e.dataset.klic,
     znacky: ['odpoved', 'pivot', 'mimo', 'vymena', 'kandidat'].filter((z) => e.hasAttribute('data-' + z)),
   })));
@@ -334,8 +343,8 @@ async function bary(p) {
 
 // The step lines of the last answer in a run's output, and the listing
 // that follows them (rozdel).
-function poslednikroky(vystup) {
-  const radky = vystup.split('\n');
+function poslednikroky(text) {
+  const radky = text.split('\n');
   let od = -1;
   radky.forEach((r, i) => { if (/ hledam -?\d+ nejvetsi prvek: /.test(r)) od = i; });
   const kroky = [];
@@ -347,177 +356,387 @@ function poslednikroky(vystup) {
 
 // What the bars must show at each step, from the printed lines alone: the
 // order after each exchange, the pivot at its position, the window.
-function cekaneBary(program, pred, kroky, vypis, odpoved) {
+function cekaneBary(pred, kroky, vypis, odpoved) {
   const stavy = [pred.map((k) => ({ klic: k, znacky: [] }))];
   let poradi = pred, usek = null, pivot = null, okno = null;
+  const ven = (i) => i < usek[0] || i > usek[1];
   for (const r of kroky) {
-    let m, s;
+    let m, x;
     if ((m = /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (\d+)\)$/.exec(r))) {
       usek = [Number(m[1]), Number(m[2])];
       pivot = m[3];
-      if (poradi[Number(m[4])] !== pivot) throw new Error('the pivot is not at its position: ' + r);
-      s = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', (i < usek[0] || i > usek[1]) && 'mimo'].filter(Boolean) }));
+      assert.equal(poradi[Number(m[4])], pivot, 'the pivot is at its position: ' + r);
+      x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo'].filter(Boolean) }));
     } else if ((m = /^vymena (\d+) a (\d+): (.*)$/.exec(r))) {
       poradi = m[3].split(',');
       const v = [Number(m[1]), Number(m[2])];
-      s = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', (i < usek[0] || i > usek[1]) && 'mimo', v.includes(i) && 'vymena'].filter(Boolean) }));
+      x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo', v.includes(i) && 'vymena'].filter(Boolean) }));
     } else if ((m = /^pozice (\d+): (-?\d+)(?:, vetsich (?:aspon )?\d+: [a-z ]+(?:, okno \((-?\d+), (-?\d+)\))?| mimo okno)$/.exec(r))) {
       if (m[3] !== undefined) okno = [Number(m[3]), Number(m[4])];
-      s = pred.map((k, i) => ({ klic: k, znacky: [okno && (Number(k) <= okno[0] || Number(k) >= okno[1]) && 'mimo', i === Number(m[1]) && 'kandidat'].filter(Boolean) }));
+      x = pred.map((k, i) => ({ klic: k, znacky: [okno && (Number(k) <= okno[0] || Number(k) >= okno[1]) && 'mimo', i === Number(m[1]) && 'kandidat'].filter(Boolean) }));
     } else if (/^porovnani /.test(r)) {
-      s = (vypis ? vypis.split(',') : poradi).map((k) => ({ klic: k, znacky: k === odpoved ? ['odpoved'] : [] }));
+      x = (vypis ? vypis.split(',') : poradi).map((k) => ({ klic: k, znacky: k === odpoved ? ['odpoved'] : [] }));
     } else {
-      throw new Error('a step line of no known form: ' + r);
+      assert.fail('a step line of no known form: ' + r);
     }
-    stavy.push(s);
+    stavy.push(x);
   }
   return stavy;
 }
 
-async function krokujOdpoved(p, jak, program, pred, vystup) {
-  const { kroky, vypis } = poslednikroky(vystup);
-  const odpoved = (/ hledam -?\d+ nejvetsi prvek: (-?\d+)\n(?![\s\S]* hledam )/.exec(vystup) || [])[1];
-  const cekam = cekaneBary(program, pred, kroky, vypis, odpoved);
-  overRovno(await p.evaluate(() => window.prvky.kroky()), kroky.length + 1, jak + ': one step a line, and step 0');
-  overRovno(await p.evaluate(() => window.prvky.krok()), kroky.length, jak + ': the answer is shown at its last step');
-  // From the last step back to the first, by the button, and forward again.
+// Steps the shown answer from its last step back to 0 and forward again:
+// the same bars both ways, each as the printed lines say.
+async function krokujOdpoved(s, jak, pred, text) {
+  const { kroky, vypis } = poslednikroky(text);
+  const odpoved = (/ hledam -?\d+ nejvetsi prvek: (-?\d+)\n(?![\s\S]* hledam )/.exec(text) || [])[1];
+  const cekam = cekaneBary(pred, kroky, vypis, odpoved);
+  assert.equal(await s.eval(() => window.prvky.kroky()), kroky.length + 1, jak + ': one step a line, and step 0');
+  assert.equal(await s.eval(() => window.prvky.krok()), kroky.length, jak + ': shown at its last step');
   const videno = [];
-  videno[kroky.length] = await bary(p);
+  videno[kroky.length] = await bary(s);
   for (let i = kroky.length - 1; i >= 0; i--) {
-    await p.click('#krok-zpet');
-    overRovno(await p.evaluate(() => window.prvky.krok()), i, jak + ': a step back');
-    videno[i] = await bary(p);
+    await s.klik('#krok-zpet');
+    assert.equal(await s.eval(() => window.prvky.krok()), i, jak + ': a step back');
+    videno[i] = await bary(s);
   }
   for (let i = 0; i <= kroky.length; i++) {
-    overRovno(JSON.stringify(videno[i]), JSON.stringify(cekam[i]), jak + ': step ' + i + ' as the lines say');
-    if (i > 0) {
-      await p.click('#krok-vpred');
-    }
-    overRovno(JSON.stringify(await bary(p)), JSON.stringify(videno[i]), jak + ': step ' + i + ' the same going forward');
+    assert.deepEqual(videno[i], cekam[i], jak + ': step ' + i + ' as the lines say');
+    if (i > 0) await s.klik('#krok-vpred');
+    assert.deepEqual(await bary(s), videno[i], jak + ': step ' + i + ' the same going forward');
   }
-  if (vypis) overRovno((await bary(p)).map((x) => x.klic).join(','), vypis, jak + ': the last step is the listing printed');
+  if (vypis) assert.equal((await bary(s)).map((x) => x.klic).join(','), vypis, jak + ': the last step is the listing');
 }
 
-const TESTY_KROKU = {
-  async kroky(p) {
-    // rozdel: the example questions, each stepped through
-    await spust(p, 'rozdel', PRIKLAD);
-    let pred = '5,3,8,1,9,2,7,4,6,10'.split(',');
-    for (const k of ['3', '7', '1', '11']) {
-      await cekej(p);
-      await napis(p, k + '\n');
-      await cekej(p);
-      const vystup = await p.evaluate(() => window.prvky.vystup());
-      await krokujOdpoved(p, 'rozdel, k = ' + k, 'rozdel', pred, vystup);
-      const { vypis } = poslednikroky(vystup);
-      pred = vypis.split(',');
-    }
-    overRovno(await p.$$eval('#otazky option', (o) => o.length), 4, 'rozdel: each question can be chosen again');
-    await p.select('#otazky', '0');
-    overRovno(JSON.stringify((await bary(p)).map((x) => x.klic)), JSON.stringify('10,9,8,1,3,2,7,4,6,5'.split(',')),
-      'rozdel: the first answer chosen again shows its own listing');
-    over((await p.$eval('#pocitadla', (e) => e.textContent)).includes('11 porovnání, 3 výměny'), 'rozdel: the first answer\'s counts',
-      await p.$eval('#pocitadla', (e) => e.textContent));
-    // poradi: candidates and windows
-    await spust(p, 'poradi', PRIKLAD);
-    pred = '5,3,8,1,9,2,7,4,6,10'.split(',');
-    for (const k of ['7', '0', '10']) {
-      await cekej(p);
-      await napis(p, k + '\n');
-      await cekej(p);
-      await krokujOdpoved(p, 'poradi, k = ' + k, 'poradi', pred, await p.evaluate(() => window.prvky.vystup()));
-    }
-    // without --kroky an answer has one step: the array after it
-    await spust(p, 'rozdel', PRIKLAD, false);
-    await napis(p, '3\n');
-    await cekej(p);
-    overRovno(await p.evaluate(() => window.prvky.kroky()), 1, 'without steps: one step');
-    overRovno((await bary(p)).map((x) => (x.znacky.length ? '*' : '') + x.klic).join(','), '10,9,*8,1,3,2,7,4,6,5',
-      'without steps: the array after the answer');
-  },
-
-  async prehravac(p, b, adresa) {
-    // Keyboard: focus in the player, the arrows, Home, End and Space.
-    await spust(p, 'rozdel', PRIKLAD);
-    await napis(p, '7\n');
-    await cekej(p);
-    const posledni = (await p.evaluate(() => window.prvky.kroky())) - 1;
-    await p.focus('#krok-zpet');
-    await p.keyboard.press('Home');
-    overRovno(await p.evaluate(() => window.prvky.krok()), 0, 'Home: step 0');
-    await p.keyboard.press('ArrowRight');
-    await p.keyboard.press('ArrowRight');
-    overRovno(await p.evaluate(() => window.prvky.krok()), 2, 'Right twice: step 2');
-    await p.keyboard.press('ArrowLeft');
-    overRovno(await p.evaluate(() => window.prvky.krok()), 1, 'Left: step 1');
-    await p.keyboard.press('End');
-    overRovno(await p.evaluate(() => window.prvky.krok()), posledni, 'End: the last step');
-    await p.keyboard.press('Home');
-    await p.$eval('#rychlost', (e) => { e.value = e.max; });
-    await p.keyboard.press('Space');
-    overRovno(await p.$eval('#prehrat', (e) => e.getAttribute('aria-pressed')), 'true', 'Space: playing');
-    await p.waitForFunction((n) => window.prvky.krok() === n, { timeout: 10000 }, posledni);
-    overRovno(await p.$eval('#prehrat', (e) => e.getAttribute('aria-pressed')), 'false', 'playing stops at the last step');
-    // Tab reaches every control of the player.
-    const dosazeno = new Set();
-    await p.focus('#otazky');
-    for (let i = 0; i < 8; i++) {
-      dosazeno.add(await p.evaluate(() => document.activeElement.id));
-      await p.keyboard.press('Tab');
-    }
-    for (const id of ['otazky', 'na-zacatek', 'krok-zpet', 'prehrat', 'krok-vpred', 'na-konec', 'rychlost']) {
-      over(dosazeno.has(id), 'Tab reaches #' + id, [...dosazeno].join(' '));
-    }
-    // Touch.
-    const dotyk = await b.newPage();
-    await dotyk.setViewport({ width: 400, height: 900, hasTouch: true, isMobile: true });
-    await dotyk.goto(adresa + '/?program=rozdel&vstup=' + encodeURIComponent('3\n'));
-    await dotyk.waitForFunction(() => window.prvky && window.prvky.kroky() > 0);
-    await dotyk.tap('#na-zacatek');
-    await dotyk.tap('#krok-vpred');
-    overRovno(await dotyk.evaluate(() => window.prvky.krok()), 1, 'touch: the buttons step');
-    await dotyk.close();
-    // A link to the third exchange of the second question: ?vstup and ?krok.
-    const lekce = await b.newPage();
-    await lekce.goto(adresa + '/?program=rozdel&klice=' + encodeURIComponent(PRIKLAD) + '&vstup='
-      + encodeURIComponent('3\n7\n') + '&krok=4');
-    await lekce.waitForFunction(() => window.prvky && window.prvky.ceka() && window.prvky.krok() === 4, { timeout: 10000 });
-    overRovno(await lekce.$eval('#otazky', (e) => e.value), '1', 'the link shows the second question');
-    overRovno((await bary(lekce)).map((x) => x.klic + (x.znacky.includes('vymena') ? '<' : '')).join(','),
-      '10,9,8,7,3,2,5<,4,6,1<', 'the link shows its step: the exchange of positions 6 and 9');
-    over(/^Výměna pozic 6 a 9/.test(await lekce.$eval('#popis-kroku', (e) => e.textContent)), 'the step is described');
-    await lekce.close();
-    // axe-core with the player shown.
-    await p.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
-    const vysledek = await p.evaluate(() => window.axe.run(document));
-    overRovno(vysledek.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(' | ')).join('\n'), '',
-      'axe-core: no violation with the player shown');
-  },
-};
-Object.assign(TESTY, TESTY_KROKU);
-
-(async () => {
-  const nazev = process.argv[2];
-  if (!TESTY[nazev]) throw new Error('no such test: ' + nazev);
-  if (!CHROMIUM || !fs.existsSync(CHROMIUM)) {
-    console.log('SKIPPED: no Chromium (PRVKY_CHROMIUM)');
-    process.exit(77);
+chromium('kroky', async () => {
+  const s = await otevri();
+  await spust(s, 'rozdel', PRIKLAD);
+  let pred = '5,3,8,1,9,2,7,4,6,10'.split(',');
+  for (const k of ['3', '7', '1', '11']) {
+    await s.napis(k + '\n');
+    await cekej(s);
+    const text = await vystup(s);
+    await krokujOdpoved(s, 'rozdel, k = ' + k, pred, text);
+    pred = poslednikroky(text).vypis.split(',');
   }
-  const s = await server();
-  const adresa = 'http://127.0.0.1:' + s.address().port;
-  const b = await prohlizec();
+  assert.equal(await s.p.$$eval('#otazky option', (o) => o.length), 4, 'rozdel: each question can be chosen again');
+  await s.p.select('#otazky', '1');
+  assert.equal((await bary(s)).map((x) => x.klic).join(','), '10,9,8,1,3,2,7,4,6,5', 'the first answer again');
+  assert.match(await s.eval(() => document.getElementById('pocitadla').textContent), /11 porovnání, 3 výměny/,
+    'the first answer\'s counts');
+  await spust(s, 'poradi', PRIKLAD);
+  pred = '5,3,8,1,9,2,7,4,6,10'.split(',');
+  for (const k of ['7', '0', '10']) {
+    await s.napis(k + '\n');
+    await cekej(s);
+    await krokujOdpoved(s, 'poradi, k = ' + k, pred, await vystup(s));
+  }
+  // Without --kroky an answer has one step: the array after it.
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.napis('3\n');
+  await cekej(s);
+  assert.equal(await s.eval(() => window.prvky.kroky()), 1, 'without steps: one step');
+  assert.equal((await bary(s)).map((x) => (x.znacky.length ? '*' : '') + x.klic).join(','), '10,9,*8,1,3,2,7,4,6,5');
+  await zavri(s);
+});
+
+chromium('prehravac', async () => {
+  const s = await otevri();
+  await spust(s, 'rozdel', PRIKLAD);
+  await s.napis('7\n');
+  await cekej(s);
+  const krok = () => s.eval(() => window.prvky.krok());
+  const posledni = (await s.eval(() => window.prvky.kroky())) - 1;
+  await s.p.focus('#krok-zpet');
+  await s.p.keyboard.press('Home');
+  assert.equal(await krok(), 0, 'Home: step 0');
+  await s.p.keyboard.press('ArrowRight');
+  await s.p.keyboard.press('ArrowRight');
+  assert.equal(await krok(), 2, 'Right twice: step 2');
+  await s.p.keyboard.press('ArrowLeft');
+  assert.equal(await krok(), 1, 'Left: step 1');
+  await s.p.keyboard.press('End');
+  assert.equal(await krok(), posledni, 'End: the last step');
+  await s.p.keyboard.press('Home');
+  await s.eval(() => { const r = document.getElementById('rychlost'); r.value = r.max; });
+  await s.p.keyboard.press('Space');
+  assert.equal(await s.eval(() => document.getElementById('prehrat').getAttribute('aria-pressed')), 'true', 'Space: playing');
+  await s.cekej((n) => window.prvky.krok() === n, 10000, posledni);
+  assert.equal(await s.eval(() => document.getElementById('prehrat').getAttribute('aria-pressed')), 'false',
+    'playing stops at the last step');
+  // Tab reaches every control of the player.
+  const dosazeno = new Set();
+  await s.p.focus('#otazky');
+  for (let i = 0; i < 8; i++) {
+    dosazeno.add(await s.eval(() => document.activeElement.id));
+    await s.p.keyboard.press('Tab');
+  }
+  for (const id of ['otazky', 'na-zacatek', 'krok-zpet', 'prehrat', 'krok-vpred', 'na-konec', 'rychlost']) {
+    assert.ok(dosazeno.has(id), 'Tab reaches #' + id);
+  }
+  // Touch.
+  const d = await b.stranka();
+  await d.p.setViewport({ width: 400, height: 900, hasTouch: true, isMobile: true });
+  await d.goto(sluzba.adresa + '/?program=rozdel&vstup=' + encodeURIComponent('3\n'));
+  await d.cekej(() => window.prvky && window.prvky.kroky() > 0);
+  await d.p.tap('#na-zacatek');
+  await d.p.tap('#krok-vpred');
+  assert.equal(await d.eval(() => window.prvky.krok()), 1, 'touch: the buttons step');
+  await d.zavri();
+  // A link to the third exchange of the second question: ?vstup and ?krok.
+  const l = await b.stranka();
+  await l.goto(sluzba.adresa + '/?program=rozdel&klice=' + encodeURIComponent(PRIKLAD) + '&vstup='
+    + encodeURIComponent('3\n7\n') + '&krok=4');
+  await l.cekej(() => window.prvky && window.prvky.ceka() && window.prvky.krok() === 4);
+  assert.equal(await l.eval(() => document.getElementById('otazky').value), '2', 'the link shows the second question');
+  assert.equal((await bary(l)).map((x) => x.klic + (x.znacky.includes('vymena') ? '<' : '')).join(','),
+    '10,9,8,7,3,2,5<,4,6,1<', 'the link shows its step: the exchange of positions 6 and 9');
+  assert.match(await l.eval(() => document.getElementById('popis-kroku').textContent), /^Výměna pozic 6 a 9/);
+  await l.zavri();
+  await zavri(s);
+});
+
+// -- every learner --------------------------------------------------------------
+
+// axe-core's violations on the page as it stands.
+async function axe(s) {
+  if (!(await s.eval(() => Boolean(window.axe)))) await s.p.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+  const r = await s.eval(() => window.axe.run(document));
+  return r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(' | '));
+}
+
+chromium('axe', async () => {
+  const s = await otevri();
+  assert.deepEqual(await axe(s), [], 'before a run');
+  await spust(s, 'rozdel', '12345 -32768 8 1 9 2 7 4 6 10');
+  assert.deepEqual(await axe(s), [], 'during a run');
+  await s.napis('3\n');
+  await cekej(s);
+  await snimek(s);
+  assert.deepEqual(await axe(s), [], 'after an answer, the player shown');
+  await s.klik('#na-zacatek');
+  await s.klik('#krok-vpred');
+  await snimek(s);
+  assert.deepEqual(await axe(s), [], 'at a step with a pivot and a window');
+  await zavri(s);
+});
+
+// The marked bar stands out by more than its colour, and by contrast.
+chromium('znacka', async () => {
+  const s = await otevri();
+  await spust(s, 'rozdel', PRIKLAD);
+  await s.napis('3\n');
+  await cekej(s);
+  await snimek(s);
+  const r = await s.eval(() => {
+    const jas = (barva) => {
+      const [r, g, b] = barva.match(/\d+/g).map(Number).map((c) => {
+        const x = c / 255;
+        return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const oznaceny = document.querySelector('#pole [data-odpoved]');
+    const soused = document.querySelector('#pole .sloupec:not([data-odpoved])');
+    const [a, c] = [jas(getComputedStyle(oznaceny).backgroundColor), jas(getComputedStyle(soused).backgroundColor)];
+    return {
+      kontrast: (Math.max(a, c) + 0.05) / (Math.min(a, c) + 0.05),
+      obrys: getComputedStyle(oznaceny).outlineStyle,
+      stitek: getComputedStyle(oznaceny, '::before').content,
+    };
+  });
+  assert.ok(r.kontrast >= 3, 'the mark against its neighbours: ' + r.kontrast.toFixed(2) + ':1');
+  assert.notEqual(r.obrys, 'none', 'the mark has an outline');
+  assert.notEqual(r.stitek, 'none', 'the mark has a label');
+  await zavri(s);
+});
+
+// No horizontal scrolling, every terminal line inside the terminal, every
+// bar's label inside its bar: on phones and at 200 % zoom.
+chromium('telefon', async () => {
+  for (const [jak, v] of [['320 px, touch', { width: 320, height: 640, hasTouch: true, isMobile: true }],
+    ['360 px, touch', { width: 360, height: 740, hasTouch: true, isMobile: true }],
+    ['200 % zoom', { width: 640, height: 400, deviceScaleFactor: 2 }]]) {
+    const s = await b.stranka();
+    await s.p.setViewport(v);
+    await s.goto(sluzba.adresa + '/');
+    await s.cekej(() => window.prvky && window.prvky.pripraveno());
+    await spust(s, 'rozdel', '12345 -32768 31000 1 9 2 7 4 6 10');
+    await s.napis('3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3\n');
+    await cekej(s);
+    await snimek(s);
+    const r = await s.eval(() => {
+      const t = document.getElementById('terminal').getBoundingClientRect();
+      const radky = Array.from(document.querySelectorAll('.xterm-rows > div'), (e) => e.getBoundingClientRect());
+      return {
+        sirka: document.documentElement.scrollWidth, okno: window.innerWidth,
+        venku: radky.filter((x) => x.right > t.right + 1 || x.left < t.left - 1).length,
+        stitky: Array.from(document.querySelectorAll('#pole .sloupec'), (e) => e.scrollWidth > e.clientWidth + 1 && e.dataset.klic).filter(Boolean),
+      };
+    });
+    assert.ok(r.sirka <= r.okno, jak + ': no horizontal scrolling (' + r.sirka + ' > ' + r.okno + ')');
+    assert.equal(r.venku, 0, jak + ': every terminal line inside the terminal');
+    assert.deepEqual(r.stitky, [], jak + ': every label inside its bar');
+    assert.deepEqual(await axe(s), [], jak + ': axe-core');
+    await s.zavri();
+  }
+});
+
+// Tab and Shift+Tab leave the terminal; focus shows on it.
+chromium('tabulator', async () => {
+  const s = await otevri();
+  await spust(s, 'rozdel', PRIKLAD, false);
+  const aktivni = () => s.eval(() => document.activeElement.id || document.activeElement.className);
+  assert.match(await aktivni(), /xterm-helper-textarea/, 'a run starts with focus in the terminal');
+  assert.notEqual(await s.eval(() => getComputedStyle(document.getElementById('terminal')).outlineStyle), 'none',
+    'focus shows on the terminal');
+  await s.p.keyboard.press('Tab');
+  assert.equal(await aktivni(), 'konec-vstupu', 'Tab leaves the terminal forward');
+  await s.p.focus('.xterm-helper-textarea');
+  await s.p.keyboard.down('Shift');
+  await s.p.keyboard.press('Tab');
+  await s.p.keyboard.up('Shift');
+  assert.equal(await aktivni(), 'klice', 'Shift+Tab leaves it backward');
+  assert.equal(await vystup(s), ZACATEK + VYZVA, 'the program never got a Tab');
+  await zavri(s);
+});
+
+// A screen reader finds the terminal's text, the prompt and the answer, and
+// hears each answer once; the controls are labelled in Czech.
+chromium('ctecka', async () => {
+  const s = await otevri();
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.napis('3\n');
+  await cekej(s);
+  await snimek(s);
+  const strom = JSON.stringify(await s.p.accessibility.snapshot({ interestingOnly: false }));
+  assert.match(strom, /Zadej k-ty nejvetsi prvek/, 'the prompt is in the accessibility tree');
+  assert.match(strom, /hledam 3 nejvetsi prvek: 8/, 'the answer is in the accessibility tree');
+  const r = await s.eval(() => ({
+    oznameni: document.getElementById('oznameni').textContent,
+    zive: document.getElementById('oznameni').getAttribute('aria-live'),
+    pole: document.getElementById('pole').getAttribute('aria-label'),
+    vstup: document.querySelector('.xterm-helper-textarea').getAttribute('aria-label'),
+  }));
+  assert.equal(r.zive, 'polite');
+  assert.match(r.oznameni, /^Hledám 3\. největší prvek: 8$/, 'the answer announced');
+  assert.equal(r.pole, 'Pole klíčů: 10, 9, 8, 1, 3, 2, 7, 4, 6, 5; odpověď 8', 'the bars in words');
+  assert.match(r.vstup, /^Vstup terminálu/, 'the terminal input is labelled in Czech');
+  await zavri(s);
+});
+
+// Changing the program or the keys during a run ends it.
+chromium('zmena', async () => {
+  const s = await otevri();
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.p.select('#program', 'poradi');
+  assert.equal(await s.eval(() => window.prvky.stav()), 'preruseno', 'a new program ends the run');
+  assert.match(await s.eval(() => document.getElementById('stav').textContent), /změna programu/);
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.p.type('#klice', ' 11');
+  assert.equal(await s.eval(() => window.prvky.stav()), 'preruseno', 'new keys end the run');
+  await zavri(s);
+});
+
+// The smaller things: a selection copied by Ctrl-C, Backspace over a wide
+// character, the editor's warning of look-alike characters.
+chromium('drobnosti', async () => {
+  const s = await otevri();
+  await spust(s, 'rozdel', PRIKLAD, false);
+  const t = await s.p.$eval('.xterm-screen', (e) => { const r = e.getBoundingClientRect(); return { x: r.x, y: r.y }; });
+  await s.p.mouse.move(t.x + 2, t.y + 5);
+  await s.p.mouse.down();
+  await s.p.mouse.move(t.x + 120, t.y + 5);
+  await s.p.mouse.up();
+  await s.p.focus('.xterm-helper-textarea');
+  await s.ctrl('c');
+  assert.equal(await s.eval(() => window.prvky.stav()), null, 'Ctrl-C with a selection does not interrupt');
+  await s.napis('中😀');
+  await s.klavesa('Backspace');
+  await s.klavesa('Backspace');
+  await snimek(s);
+  const obrazovka = await s.eval(() => window.prvky.obrazovka());
+  assert.ok(obrazovka.endsWith('(-1 pro ukonceni):'), 'Backspace leaves no stray cell: ' + JSON.stringify(obrazovka.slice(-30)));
+  await s.eval(() => {
+    const k = document.getElementById('klice');
+    k.value = '5\u00a03 8 1 9 2 7 4 6 １０';
+    k.dispatchEvent(new Event('input'));
+  });
+  assert.match(await s.eval(() => document.getElementById('varovani-klicu').textContent),
+    /neobvyklá mezera \(U\+00A0\).*číslice plné šířky/, 'the editor warns');
+  await zavri(s);
+});
+
+// The site works from any static server, a disk and offline.
+chromium('nacteni', async () => {
+  // busybox httpd sends no type for most files
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const httpd = spawn('busybox', ['httpd', '-f', '-p', '127.0.0.1:' + port, '-h', SITE], { stdio: 'ignore' });
   try {
-    const p = await stranka(b, adresa);
-    await TESTY[nazev](p, b, adresa);
-    over(p.chyby.length === 0, 'no error in the page', p.chyby.join('\n  '));
+    await new Promise((h) => setTimeout(h, 300));
+    const s = await otevri('', 'http://127.0.0.1:' + port + '/');
+    await sezeni(s, { jak: 'busybox httpd', program: 'poradi', klice: PRIKLAD, radky: ['3', '-1'] });
+    await s.zavri();
   } finally {
-    await b.close();
-    s.close();
+    httpd.kill();
   }
-  over(neobslouzeno.length === 0, 'every request the page made was answered', neobslouzeno.join(', '));
-  console.log(selhani === 0 ? nazev + ': passed' : nazev + ': ' + selhani + ' failed');
-  process.exit(selhani === 0 ? 0 : 1);
-})().catch((e) => {
-  console.log('FAILED: ' + (e && e.stack ? e.stack : e));
-  process.exit(1);
+  // opened straight from the folder
+  const d = await otevri('', 'file://' + path.join(SITE, 'index.html'));
+  await sezeni(d, { jak: 'file://', program: 'rozdel', klice: PRIKLAD, radky: ['3', '-1'] });
+  await d.zavri();
+  // offline, after one visit
+  const o = await otevri();
+  await o.eval(() => navigator.serviceWorker.ready.then(() => new Promise((h) => {
+    if (navigator.serviceWorker.controller) h();
+    else navigator.serviceWorker.addEventListener('controllerchange', h);
+  })));
+  await o.p.reload();
+  await o.cekej(() => window.prvky && window.prvky.pripraveno());
+  await o.p.setOfflineMode(true);
+  await o.p.reload();
+  await o.cekej(() => window.prvky && window.prvky.pripraveno());
+  await sezeni(o, { jak: 'offline', program: 'rozdel', klice: PRIKLAD, radky: ['7', '-1'] });
+  await o.p.setOfflineMode(false);
+  await o.zavri();
+  // a missing file is said at load, in Czech (in a context of its own,
+  // where no service worker keeps the site)
+  const kontext = await b.puppeteer.createBrowserContext();
+  const c = await kontext.newPage();
+  await c.setRequestInterception(true);
+  c.on('request', (z) => (z.url().endsWith('/programy.js') ? z.abort() : z.continue()));
+  await c.goto(sluzba.adresa + '/');
+  await c.waitForFunction(() => !document.getElementById('chyba-nacteni').hidden);
+  assert.match(await c.$eval('#chyba-nacteni', (e) => e.textContent), /chybí soubor programy\.js/);
+  await kontext.close();
+});
+
+// A 100 KB paste: the same bytes as on Linux, no long task, in time, and a
+// Ctrl-C during it is handled at once.
+chromium('velke-vlozeni', async () => {
+  const s = await otevri();
+  await s.eval(() => {
+    window.nejdelsi = 0;
+    new PerformanceObserver((l) => { for (const e of l.getEntries()) window.nejdelsi = Math.max(window.nejdelsi, e.duration); })
+      .observe({ type: 'longtask' });
+  });
+  const text = '3\n'.repeat(51199) + '-1\n';
+  await spust(s, 'rozdel', PRIKLAD, false);
+  const t0 = Date.now();
+  await vloz(s, text);
+  const r = await konec(s);
+  const trvalo = Date.now() - t0;
+  const linux = naLinuxu('rozdel', PRIKLAD, text);
+  assert.ok(r.vystup.slice(SMAZANI.length) === linux.vystup, 'the same bytes as on Linux');
+  assert.ok(trvalo <= 10000, 'done in ' + trvalo + ' ms');
+  await snimek(s);
+  const nejdelsi = await s.eval(() => window.nejdelsi);
+  assert.ok(nejdelsi <= 200, 'the longest task ' + nejdelsi + ' ms');
+  // Ctrl-C half-way
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await vloz(s, text);
+  await new Promise((h) => setTimeout(h, 500));
+  const pred = Date.now();
+  await s.ctrl('c');
+  await s.cekej(() => window.prvky.stav() === 'preruseno', 5000);
+  assert.ok(Date.now() - pred <= 1000, 'Ctrl-C handled in ' + (Date.now() - pred) + ' ms, round trips included');
+  await zavri(s);
 });
