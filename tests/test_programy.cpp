@@ -35,7 +35,7 @@ const testovany PROGRAMY[] = {{"rozdel", program("rozdel", ROZDEL_PROGRAM)},
                               {"poradi", program("poradi", PORADI_PROGRAM)}};
 
 #define JEN_POSIX(proc)                                                                            \
-    if (pod_wine())                                                                                \
+    if (pod_wine() || pod_strankou())                                                              \
     GTEST_SKIP() << "POSIX only: " proc
 
 // The cause at the end of a console failure's line. POSIX causes are
@@ -96,6 +96,9 @@ TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
     for (const testovany &p : PROGRAMY) {
         for (auto &t : tab) {
             SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
+            // (A page has no stream but the three its wrapper captures.)
+            if (pod_strankou() && t.selhani != nic)
+                continue;
             slozka_behu s;
             klicovy_soubor k;
             k.obsah = t.soubor;
@@ -181,6 +184,8 @@ std::string precti_vse(int fd) {
 
 // Replies without end: `yes 3` on a pipe into the program.
 TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
+    if (pod_strankou())
+        GTEST_SKIP() << "a page takes its input whole, before the run";
     for (const testovany &p : PROGRAMY) {
         for (bool bez_sigpipe : {true, false}) {
             SCOPED_TRACE(std::string(p.nazev) + (bez_sigpipe ? ", SIGPIPE ignored" : ""));

@@ -44,6 +44,11 @@ static const char *windows() { return std::getenv("PRVKY_WINDOWS"); }
 
 bool pod_wine() { return windows() && *windows(); }
 
+bool pod_strankou() {
+    const char *s = std::getenv("PRVKY_STRANKA");
+    return s && *s;
+}
+
 std::string program(const std::string &nazev, const char *sestaveny) {
     if (!pod_wine())
         return sestaveny;

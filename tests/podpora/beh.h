@@ -25,6 +25,10 @@ struct slozka_behu {
 // environment names a Windows build tree in PRVKY_WINDOWS, its `nazev`.exe.
 std::string program(const std::string &nazev, const char *sestaveny);
 bool pod_wine();
+// Whether the programs run in the web page (PRVKY_STRANKA), through its
+// wrapper as the emulator: input given whole before the run, no stream but
+// the three captured ones.
+bool pod_strankou();
 // What every program is started through: the build's emulator (qemu for a
 // cross build), or the one PRVKY_EMULATOR names (Wine for the .exe files;
 // words separated by '|'); empty on the host.
