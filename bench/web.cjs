@@ -1,91 +1,205 @@
-// The page's speed in headless Chromium, over several fresh loads from a
-// local server: the site's size, and the medians of navigation to ready
-// (both modules compiled: the page can start a run), click on #spustit to
-// the first prompt in the terminal, and Enter to the answer in the
-// terminal. Exits non-zero when a target is missed.
-// Usage: node web.cjs SITE CHROMIUM [LOADS]   (NODE_PATH finds puppeteer-core)
+// The page's speed and size in headless Chromium, over several fresh loads
+// from a local server, at full speed and with the CPU slowed 4x through the
+// DevTools protocol (as on a cheap school laptop); medians. Exits non-zero
+// when a target is missed.
+//   velikost_kb, gzip_kb   the site, raw and with gzip -9
+//   pamet_kb               one run's WebAssembly memory
+//   halda_kb               the JS heap's growth over 800 runs (after GC)
+//   fcp_ms                 first contentful paint
+//   pripraveno_ms          navigation to ready (both modules compiled)
+//   vyzva_ms               click on #spustit to the first prompt on screen
+//   odpoved_ms             Enter to the answer on screen
+//   davka_ms               200 replies pasted at once (no --kroky) to the
+//                          last answer on screen and the bars drawn
+//   krok_ms                a click on #krok-vpred to the bars drawn and laid
+//                          out (the page's part of the frame that shows it)
+//   vlozeni_ms             a 100 KB paste (51,200 replies) to the run's end
+//   nejdelsi_ms            the longest task during it
+//   preruseni_ms           Ctrl-C during such a paste to the run's end
+// Usage: node web.cjs SITE [LOADS]   (with web/testy/sluzby.cjs's environment)
 'use strict';
 
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const zlib = require('zlib');
+const { server, prohlizec } = require('../web/testy/sluzby.cjs');
 
-const [site, chromium, kolik = '11'] = process.argv.slice(2);
-const CILE = { velikost_kb: 1024, pripraveno_ms: 300, vyzva_ms: 50, odpoved_ms: 10 };
-const TYPY = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml' };
-
+const [site, kolik = '11'] = process.argv.slice(2);
+const CILE = {
+  velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100,
+  fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
+  davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
+  preruseni_ms: [200, null],
+};
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s[Math.floor(s.length / 2)]; };
 
-(async () => {
-  const velikost = fs.readdirSync(site).reduce((n, f) => n + fs.statSync(path.join(site, f)).size, 0);
-  const server = http.createServer((q, o) => {
-    const f = path.join(site, q.url === '/' ? 'index.html' : q.url.split('?')[0]);
-    if (!f.startsWith(site) || !fs.existsSync(f)) { o.writeHead(404).end(); return; }
-    o.writeHead(200, { 'Content-Type': TYPY[path.extname(f)] || 'application/octet-stream' });
-    fs.createReadStream(f).pipe(o);
+// In the page: a yield without the 4 ms clamp of nested timers, so that
+// polling does not set the figures; and a wait for text on the screen.
+const POMOCNICI = () => {
+  window.dalsi = () => new Promise((h) => {
+    const k = new MessageChannel();
+    k.port1.onmessage = () => h();
+    k.port2.postMessage(0);
   });
-  await new Promise((h) => server.listen(0, '127.0.0.1', h));
-  const adresa = 'http://127.0.0.1:' + server.address().port + '/';
-  const volby = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) volby.push('--no-sandbox');
-  const b = await puppeteer.launch({ executablePath: chromium, headless: true, args: volby });
-  const mereni = { pripraveno_ms: [], vyzva_ms: [], odpoved_ms: [] };
-  try {
-    for (let i = 0; i < Number(kolik); i++) {
-      const p = await b.newPage();
-      // (A yield without the 4 ms clamp of nested timers, so the polling
-      // itself does not set the figures.)
-      await p.evaluateOnNewDocument(() => {
-        window.prvkyDalsi = () => new Promise((h) => {
-          const k = new MessageChannel();
-          k.port1.onmessage = () => h();
-          k.port2.postMessage(0);
-        });
-      });
-      await p.goto(adresa);
-      await p.waitForFunction(() => window.prvky && window.prvky.pripraveno(), { polling: 1 });
-      const r = await p.evaluate(async () => {
-        const znacka = (n) => performance.getEntriesByName(n).pop().startTime;
-        const az = async (text) => {
-          while (!(await window.prvky.obrazovka()).includes(text)) await window.prvkyDalsi();
-          return performance.now();
-        };
-        const pripraveno = znacka('prvky-pripraveno');
-        document.getElementById('spustit').click();
-        const vyzva = (await az('(-1 pro ukonceni):')) - znacka('prvky-spusteno');
-        return { pripraveno, vyzva };
-      });
-      // The watch starts before Enter is pressed, so the time it takes to
-      // ask the page is not counted.
-      await p.evaluate(() => {
-        window.prvkyOdpoved = (async () => {
-          while (!(await window.prvky.obrazovka()).includes('hledam 3 nejvetsi prvek: 8')) await window.prvkyDalsi();
-          return performance.now() - performance.getEntriesByName('prvky-enter').pop().startTime;
-        })();
-      });
-      await p.keyboard.sendCharacter('3');
-      await p.keyboard.press('Enter');
-      const odpoved = await p.evaluate(() => window.prvkyOdpoved);
-      mereni.pripraveno_ms.push(r.pripraveno);
-      mereni.vyzva_ms.push(r.vyzva);
-      mereni.odpoved_ms.push(odpoved);
-      await p.close();
+  window.az = async (podminka) => {
+    while (!(await podminka())) await window.dalsi();
+    return performance.now();
+  };
+};
+
+async function nacteni(b, adresa, zpomaleni) {
+  const s = await b.stranka();
+  const cdp = await s.p.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: zpomaleni });
+  await s.p.evaluateOnNewDocument(POMOCNICI);
+  await s.goto(adresa);
+  await s.cekej(() => window.prvky && window.prvky.pripraveno(), 30000);
+  return { s, cdp };
+}
+
+async function mereni(b, adresa, zpomaleni) {
+  const r = {};
+  let { s } = await nacteni(b, adresa + '/', zpomaleni);
+  Object.assign(r, await s.eval(async () => {
+    const znacka = (n) => performance.getEntriesByName(n).pop().startTime;
+    const fcp = performance.getEntriesByName('first-contentful-paint')[0];
+    const pripraveno = znacka('prvky-pripraveno');
+    document.getElementById('spustit').click();
+    const vyzva = (await window.az(async () => (await window.prvky.obrazovka()).includes('(-1 pro ukonceni):')))
+      - znacka('prvky-spusteno');
+    return { fcp_ms: fcp ? fcp.startTime : NaN, pripraveno_ms: pripraveno, vyzva_ms: vyzva };
+  }));
+  // The watch starts before Enter is pressed, so the time it takes to ask
+  // the page is not counted.
+  await s.eval(() => {
+    window.odpoved = window.az(async () => (await window.prvky.obrazovka()).includes('hledam 3 nejvetsi prvek: 8'))
+      .then((t) => t - performance.getEntriesByName('prvky-enter').pop().startTime);
+  });
+  await s.p.keyboard.sendCharacter('3');
+  await s.p.keyboard.press('Enter');
+  r.odpoved_ms = await s.eval(() => window.odpoved);
+  // A click on a step of the player, to the bars drawn and laid out: the
+  // page's part of the frame that shows the step.
+  r.krok_ms = await s.eval(async () => {
+    document.getElementById('na-zacatek').click();
+    await new Promise((h) => requestAnimationFrame(() => requestAnimationFrame(h)));
+    const t0 = performance.now();
+    document.getElementById('krok-vpred').click();
+    for (const e of document.querySelectorAll('#pole .sloupec')) e.getBoundingClientRect();
+    return performance.now() - t0;
+  });
+  await s.zavri();
+  // 200 replies at once.
+  ({ s } = await nacteni(b, adresa + '/?kroky=0', zpomaleni));
+  r.davka_ms = await s.eval(async () => {
+    document.getElementById('spustit').click();
+    await window.az(() => window.prvky.ceka());
+    const t0 = performance.now();
+    window.prvky.vloz('3\n7\n'.repeat(100));
+    await window.az(async () => window.prvky.ceka() && (window.prvky.vystup().match(/ hledam /g) || []).length === 200
+      && (await window.prvky.obrazovka()).endsWith('4,3,2,1\n\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):'));
+    await new Promise((h) => requestAnimationFrame(h));
+    return performance.now() - t0;
+  });
+  await s.zavri();
+  return r;
+}
+
+async function vlozeni(b, adresa) {
+  const { s } = await nacteni(b, adresa + '/?kroky=0', 1);
+  const r = await s.eval(async () => {
+    let nejdelsi = 0;
+    new PerformanceObserver((l) => { for (const e of l.getEntries()) nejdelsi = Math.max(nejdelsi, e.duration); })
+      .observe({ type: 'longtask' });
+    const text = '3\n'.repeat(51199) + '-1\n';
+    window.prvky.spust();
+    await window.az(() => window.prvky.ceka());
+    const t0 = performance.now();
+    window.prvky.vloz(text);
+    const t1 = await window.az(() => window.prvky.stav() !== null);
+    await new Promise((h) => setTimeout(h, 100));
+    return { vlozeni_ms: t1 - t0, nejdelsi_ms: nejdelsi };
+  });
+  // Ctrl-C half-way through another such paste, from the key to the end.
+  await s.eval(async () => {
+    window.prvky.spust();
+    await window.az(() => window.prvky.ceka());
+    window.prvky.vloz('3\n'.repeat(51199) + '-1\n');
+    window.stisk = null;
+    addEventListener('keydown', (e) => { if (e.key === 'c' && e.ctrlKey) window.stisk = performance.now(); }, true);
+    window.preruseni = window.az(() => window.prvky.stav() === 'preruseno').then((t) => t - window.stisk);
+    await new Promise((h) => setTimeout(h, 300));
+  });
+  await s.p.keyboard.down('Control');
+  await s.p.keyboard.press('KeyC');
+  await s.p.keyboard.up('Control');
+  r.preruseni_ms = await s.eval(() => window.preruseni);
+  await s.zavri();
+  return r;
+}
+
+// The JS heap, after a garbage collection, before and after 800 runs; and
+// one run's WebAssembly memory.
+async function pamet(b, adresa) {
+  const { s, cdp } = await nacteni(b, adresa + '/?kroky=0', 1);
+  const halda = async () => {
+    await cdp.send('HeapProfiler.collectGarbage');
+    return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+  };
+  const beh = () => s.eval(async (n) => {
+    for (let i = 0; i < n; i++) {
+      window.prvky.spust();
+      await window.az(() => window.prvky.ceka());
+      window.prvky.vloz('3\n-1\n');
+      await window.az(() => window.prvky.stav() !== null);
     }
+  }, 50);
+  await beh();
+  const pred = await halda();
+  for (let i = 0; i < 16; i++) await beh();
+  const po = await halda();
+  const r = { halda_kb: (po - pred) / 1024, pamet_kb: (await s.eval(() => window.prvky.pamet())) / 1024 };
+  await s.zavri();
+  return r;
+}
+
+(async () => {
+  const soubory = fs.readdirSync(site).map((f) => fs.readFileSync(path.join(site, f)));
+  const vysledky = {
+    velikost_kb: soubory.reduce((n, f) => n + f.length, 0) / 1024,
+    gzip_kb: soubory.reduce((n, f) => n + zlib.gzipSync(f, { level: 9 }).length, 0) / 1024,
+  };
+  const sluzba = await server(site);
+  const b = await prohlizec('chromium');
+  try {
+    for (const zpomaleni of [1, 4]) {
+      const m = {};
+      for (let i = 0; i < Number(kolik); i++) {
+        for (const [k, v] of Object.entries(await mereni(b, sluzba.adresa, zpomaleni))) (m[k] = m[k] || []).push(v);
+      }
+      for (const [k, v] of Object.entries(m)) (vysledky[k] = vysledky[k] || [])[zpomaleni === 1 ? 0 : 1] = median(v);
+    }
+    const m = {};
+    for (let i = 0; i < Math.min(5, Number(kolik)); i++) {
+      for (const [k, v] of Object.entries(await vlozeni(b, sluzba.adresa))) (m[k] = m[k] || []).push(v);
+    }
+    for (const [k, v] of Object.entries(m)) vysledky[k] = [median(v), null];
+    Object.assign(vysledky, await pamet(b, sluzba.adresa));
   } finally {
-    await b.close();
-    server.close();
+    await b.zavri();
+    await sluzba.zavri();
   }
-  const vysledky = { velikost_kb: velikost / 1024 };
-  for (const [k, v] of Object.entries(mereni)) vysledky[k] = median(v);
   let splneno = true;
-  console.log('measure          value   target');
-  for (const [k, v] of Object.entries(vysledky)) {
-    const ok = v <= CILE[k];
+  const cislo = (v) => (v === undefined || v === null ? '-' : v.toFixed(1));
+  console.log('measure            1x       4x   target');
+  for (const [k, cil] of Object.entries(CILE)) {
+    const v = Array.isArray(vysledky[k]) ? vysledky[k] : [vysledky[k], null];
+    const c = Array.isArray(cil) ? cil : [cil, null];
+    const ok = c.every((x, i) => x === null || v[i] <= x);
     splneno = splneno && ok;
-    console.log(k.padEnd(14) + v.toFixed(1).padStart(8) + '   <=' + CILE[k] + (ok ? ': met' : ': MISSED'));
+    console.log(k.padEnd(14) + cislo(v[0]).padStart(9) + cislo(v[1]).padStart(9) + '   '
+      + c.map((x, i) => (x === null ? '' : '<=' + x + (i ? ' at 4x' : ''))).filter(Boolean).join(', ')
+      + (ok ? ': met' : ': MISSED'));
   }
   console.log('loads: ' + kolik + (splneno ? '; all targets met' : '; a target was missed'));
   process.exit(splneno ? 0 : 1);

@@ -85,6 +85,13 @@
     };
   }
 
+  // A mark for the benchmark (bench/web), only the latest of each name
+  // kept: a page used for a long lesson must not pile them up.
+  function znacka(nazev) {
+    performance.clearMarks(nazev);
+    performance.mark(nazev);
+  }
+
   // -- flow control --------------------------------------------------------
   //
   // A long run (a large paste) must neither freeze the page nor outrun the
@@ -133,16 +140,16 @@
     });
   }
 
-  // The last lines of the terminal's text, as the log for screen readers.
+  // The last lines of the terminal's text, as the log for screen readers:
+  // brought up to date once the terminal has been quiet for a moment, so
+  // that the frames that show an answer do no more than draw it.
   const RADKU_PREPISU = 200;
-  let prepisNaplanovan = false;
+  let prepisCasovac = null;
   function naplanujPrepis() {
-    if (prepisNaplanovan) return;
-    prepisNaplanovan = true;
-    requestAnimationFrame(() => {
-      prepisNaplanovan = false;
+    clearTimeout(prepisCasovac);
+    prepisCasovac = setTimeout(() => {
       prvek('prepis').textContent = radkyTerminalu(RADKU_PREPISU).join('\n');
-    });
+    }, 150);
   }
 
   function radkyTerminalu(nejvic = Infinity) {
@@ -189,6 +196,9 @@
       },
       soubor: (jmeno) => (jmeno === 'cisla.txt' ? b.soubor : null),
       async precti(n) {
+        // Before the program waits for a reply, its prompt goes out now,
+        // not at the next frame.
+        if (b.fronta.length === 0 && b.cekaNaZapis.length > 0) vypustZapis(b);
         await pockejNaTerminal(b);
         return new Promise((hotovo) => {
           b.cekatel = { n, hotovo };
@@ -289,7 +299,7 @@
       }
     }
     text(data.slice(od));
-    if (radky) performance.mark('prvky-enter');
+    if (radky) znacka('prvky-enter');
     odesli();
     if (ozvena) piste(b, ozvena);
     predej(b);
@@ -400,7 +410,8 @@
         o.po = b.klice;
         dokonci(b, o);
       } else {
-        kresli({ poradi: b.klice }, false);
+        // (The listing a run opens with, drawn in the next frame.)
+        if (!b.naplanovanaOdpoved) requestAnimationFrame(() => { if (b === beh && !zobrazeni.odpoved) kresli({ poradi: b.klice }, false); });
       }
     }
   }
@@ -605,22 +616,10 @@
 
   let sloupce = new Map(); // a key's bar, kept while the keys stay, so it can move
 
-  // The bars are drawn once a frame at most, whatever arrives in between.
-  let naKresleni = null;
+  // Draws the bars for a step: at once for what the learner does (a step of
+  // the player); what the program prints comes here once a frame at most
+  // (ukazOdpovedi).
   function kresli(s, animuj) {
-    const cekalo = naKresleni !== null;
-    naKresleni = { s, animuj: animuj || (cekalo && naKresleni.animuj) };
-    if (document.hidden) {
-      kresliHned();
-    } else if (!cekalo) {
-      requestAnimationFrame(kresliHned);
-    }
-  }
-
-  function kresliHned() {
-    if (naKresleni === null) return;
-    const { s, animuj } = naKresleni;
-    naKresleni = null;
     const cisla = s.poradi.map(Number);
     const nejmensi = Math.min(...cisla), nejvetsi = Math.max(...cisla);
     const znovu = s.poradi.length !== sloupce.size || s.poradi.some((k) => !sloupce.has(k));
@@ -707,15 +706,17 @@
       beh.cekatel = null;
     }
     zastav();
-    performance.mark('prvky-spusteno');
+    znacka('prvky-spusteno');
     const nazev = program.value;
     const b = novyBeh(nazev, volbaKroky.checked);
     beh = b;
     behu += 1;
     pole.replaceChildren();
     sloupce = new Map();
+    // (The player stays where it was once shown, empty until the first
+    // answer: the page does not jump at every run.)
     otazky.replaceChildren();
-    prehravac.hidden = true;
+    for (const id of ['cislo-kroku', 'popis-kroku', 'pocitadla']) prvek(id).textContent = '';
     zobrazeni.odpoved = null;
     zobrazeni.krok = 0;
     pole.setAttribute('aria-label', 'Pole klíčů');

@@ -607,7 +607,8 @@ chromium('ctecka', async () => {
   await spust(s, 'rozdel', PRIKLAD, false);
   await s.napis('3\n');
   await cekej(s);
-  await snimek(s);
+  // (The log follows the terminal once it is quiet for a moment.)
+  await s.cekej(() => document.getElementById('prepis').textContent.includes('hledam 3 nejvetsi prvek: 8'));
   const strom = JSON.stringify(await s.p.accessibility.snapshot({ interestingOnly: false }));
   assert.match(strom, /Zadej k-ty nejvetsi prvek/, 'the prompt is in the accessibility tree');
   assert.match(strom, /hledam 3 nejvetsi prvek: 8/, 'the answer is in the accessibility tree');
