@@ -81,7 +81,7 @@
     return {
       nazev, sKroky, vystup: '', stav: null, radek: '', fronta: [], cekatel: null,
       skoncil: false, rozepsany: '', klice: [], odpovedi: [], rozpracovana: null, poVstupu: null,
-      nevykresleno: 0, prestavka: 0, cekaNaZapis: [], odpovedi_celkem: 0, porovnani: 0, vymeny: 0,
+      nevykresleno: 0, cekaNaZapis: [], odpovedi_celkem: 0, porovnani: 0, vymeny: 0,
     };
   }
 
@@ -96,8 +96,9 @@
   //
   // A long run (a large paste) must neither freeze the page nor outrun the
   // terminal: a read waits while the terminal has much output still to
-  // draw, and now and then the program is resumed from a fresh task, so that
-  // the page draws and takes keys (Ctrl-C) in between.
+  // draw, and the page draws and takes keys (Ctrl-C) meanwhile. A piped
+  // run, which has no terminal, is resumed from a fresh task now and then
+  // instead (spustRouru).
   const MAX_NEVYKRESLENO = 1 << 16;
   const DELKA_USEKU_MS = 8;
   const kanalPrestavky = new MessageChannel();
@@ -165,10 +166,6 @@
 
   async function pockejNaTerminal(b) {
     if (b.nevykresleno > MAX_NEVYKRESLENO) await new Promise((hotovo) => { vykresleno = hotovo; });
-    if (performance.now() - b.prestavka > DELKA_USEKU_MS) {
-      await prestavka();
-      b.prestavka = performance.now();
-    }
   }
 
   // -- the console the module writes to and reads from --------------------
