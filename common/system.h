@@ -3,7 +3,8 @@
 
 // What the console layer needs from the operating system, and nothing more.
 // Each platform has one implementation file (system_posix.cpp,
-// system_windows.cpp); no other file calls the system or tests the platform.
+// system_windows.cpp, system_web.cpp); no other file calls the system or
+// tests the platform.
 //
 // Every call settles interruptions and "not ready yet" itself: it retries,
 // or waits until the channel is ready, so a failure it reports is final.
@@ -12,7 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// An open channel: a descriptor on POSIX, a HANDLE on Windows.
+// An open channel: a descriptor on POSIX, a HANDLE on Windows, a number
+// the platform file gives out in a page.
 typedef std::intptr_t tkanal;
 inline constexpr tkanal zadny_kanal = -1;
 

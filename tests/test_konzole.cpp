@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "smrt.h"
+
 #include <string>
 #include <vector>
 
@@ -159,16 +161,12 @@ TEST(Vystup, FormatsIntegersAndSurvivesLongText) {
 }
 
 TEST(KonzoleDeathTest, BrokenPreconditionsStopAtTheCaller) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "assertions are compiled out of this build";
-#elif defined(BEZ_TESTU_SMRTI)
-    GTEST_SKIP() << BEZ_TESTU_SMRTI;
-#else
+    if (const char *proc = bez_testu_smrti())
+        GTEST_SKIP() << proc;
     std::string s = "12";
     vstup v(s.data(), s.size(), druh_cteni::bajty);
     EXPECT_DEATH(v.posun(3), "more than has been seen");
     EXPECT_DEATH(v.znak(vstup::max_pohled), "look-ahead beyond the buffer");
-#endif
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "smrt.h"
+
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -29,17 +31,16 @@ void over(polozky &p, int k) {
 
 TEST(KMax, EveryOrderOfSmallArraysEveryK) {
     pametova_konzole k;
-    for (int n = 1; n <= 8 && !testing::Test::HasFailure(); ++n) {
-        std::vector<int> klice = male_klice(n);
-        do {
-            polozky p(n);
-            napln(p, klice);
-            for (int kk : {-32768, -7, -1, 0, 1, 2, n - 1, n, n + 1, 32767})
-                over(p, kk);
-            for (int kk = 1; kk <= n; ++kk)
-                over(p, kk);
-        } while (std::next_permutation(klice.begin(), klice.end()) && !testing::Test::HasFailure());
-    }
+    kazde_poradi(8, [](const std::vector<int> &klice) {
+        int n = static_cast<int>(klice.size());
+        polozky p(n);
+        napln(p, klice);
+        for (int kk : {-32768, -7, -1, 0, 1, 2, n - 1, n, n + 1, 32767})
+            over(p, kk);
+        for (int kk = 1; kk <= n; ++kk)
+            over(p, kk);
+        return !testing::Test::HasFailure();
+    });
     EXPECT_EQ(k.vypsano(), "") << "a read strayed outside the array";
 }
 
@@ -94,16 +95,12 @@ TEST(KMax, AgreesWithRozdelOnRandomKeys) {
 // Both routines rely on distinct keys (rozdel's loop could cycle for ever
 // without them); a caller that breaks that is stopped at the call.
 TEST(VyberDeathTest, RepeatedKeysStopBothRoutines) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "assertions are compiled out of this build";
-#elif defined(BEZ_TESTU_SMRTI)
-    GTEST_SKIP() << BEZ_TESTU_SMRTI;
-#else
+    if (const char *proc = bez_testu_smrti())
+        GTEST_SKIP() << proc;
     polozky p(3);
     napln(p, {4, 7, 4});
     EXPECT_DEATH(rozdel(&p, 1), "rozdel: the keys must be pairwise distinct");
     EXPECT_DEATH(k_max(&p, 1), "k_max: the keys must be pairwise distinct");
-#endif
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "smrt.h"
+
 #include <string>
 #include <vector>
 
@@ -111,17 +113,13 @@ TEST(Pocetp, PromptsAndReadsOneNumberAtATime) {
 }
 
 TEST(PolozkyDeathTest, BrokenPreconditionsStopAtTheCaller) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "assertions are compiled out of this build";
-#elif defined(BEZ_TESTU_SMRTI)
-    GTEST_SKIP() << BEZ_TESTU_SMRTI;
-#else
+    if (const char *proc = bez_testu_smrti())
+        GTEST_SKIP() << proc;
     polozky p(6);
     EXPECT_DEATH(p.zkus_klic(-1, 0), "position outside");
     EXPECT_DEATH(p.zkus_klic(7, 0), "position outside");
     polozky mala(5);
     EXPECT_DEATH(cti(soubor_klicu, &mala), "exactly the file's keys");
-#endif
 }
 
 } // namespace

@@ -40,20 +40,19 @@ void over(polozky &p, int k) {
 
 TEST(Rozdel, EveryOrderOfSmallArraysEveryK) {
     pametova_konzole k;
-    for (int n = 1; n <= 8; ++n) {
-        std::vector<int> klice = male_klice(n);
-        do {
-            for (int kk = 0; kk <= n + 1; ++kk) {
-                polozky p(n);
-                napln(p, klice);
-                over(p, kk);
-                if (testing::Test::HasFailure()) {
-                    ADD_FAILURE() << "keys " << testing::PrintToString(klice) << " k " << kk;
-                    return;
-                }
+    kazde_poradi(8, [](const std::vector<int> &klice) {
+        int n = static_cast<int>(klice.size());
+        for (int kk = 0; kk <= n + 1; ++kk) {
+            polozky p(n);
+            napln(p, klice);
+            over(p, kk);
+            if (testing::Test::HasFailure()) {
+                ADD_FAILURE() << "keys " << testing::PrintToString(klice) << " k " << kk;
+                return false;
             }
-        } while (std::next_permutation(klice.begin(), klice.end()));
-    }
+        }
+        return true;
+    });
     EXPECT_EQ(k.vypsano(), "") << "a read strayed outside the array";
 }
 
