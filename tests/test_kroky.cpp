@@ -30,8 +30,9 @@ struct pocitane_pole {
     int klic(int i) const { return getHodnota(i); }
     void uloz(int i, thodnota h) { p.uloz(i, h); }
 };
-// (The routines' precondition, checked without counting.)
-bool ruzne_klice(const pocitane_pole *a) { return ::ruzne_klice(&a->p); }
+// (The routines' precondition, checked without counting, where assertions
+// are compiled in.)
+[[maybe_unused]] bool ruzne_klice(const pocitane_pole *a) { return ::ruzne_klice(&a->p); }
 
 // Counts what a listener is told.
 struct pocitadlo {
