@@ -337,6 +337,23 @@ void over_vstriknuti(const std::string &zaznam, const std::vector<std::string> &
 }
 #endif
 
+#ifdef STRACE
+// How many calls strace logged after the first injected one.
+int volani_po_vstriknuti(const std::string &zaznam) {
+    std::istringstream radky(precti_soubor(zaznam));
+    int po = -1;
+    for (std::string r; std::getline(radky, r);) {
+        bool volani = r.find('(') != std::string::npos && r.find("+++") == std::string::npos &&
+                      r.find("---") == std::string::npos;
+        if (po >= 0 && volani)
+            ++po;
+        else if (po < 0 && r.find("(INJECTED)") != std::string::npos)
+            po = 0;
+    }
+    return po < 0 ? 0 : po;
+}
+#endif
+
 // A read of the key file that fails half-way refuses the file, however good
 // the part before it was.
 TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
@@ -388,13 +405,14 @@ TEST(Programy, EverySystemCallResultIsHandled) {
         const char *pricina;
         std::string vystup; // standard output after a failure
         std::optional<std::string> jine_odpovedi;
+        bool naposled = false; // no call of the set after the injected one
     } tab[] = {
         {"reads interrupted", vstup, "read", {"read:error=EINTR:when=1..3"}, nic, "", "", {}},
         {"a read not ready", vstup, "read", {"read:error=EAGAIN:when=1..2"}, nic, "", "", {}},
-        {"a read fails", vstup, "read", {"read:error=EIO:when=1"}, cteni, "Input/output error",
-         PRVNI + "\n", {}},
+        {"a read fails, and none follows", vstup, "read", {"read:error=EIO:when=1"}, cteni,
+         "Input/output error", PRVNI + "\n", {}, true},
         {"a read refused is not retried", vstup, "read", {"read:error=EPERM:when=1"}, cteni,
-         "Operation not permitted", PRVNI + "\n", {}},
+         "Operation not permitted", PRVNI + "\n", {}, true},
         {"waiting for a reply fails", vstup, "read,?poll,ppoll",
          {"read:error=EAGAIN:when=1", "?poll,ppoll:error=ENOMEM"}, cteni, "Cannot allocate memory",
          PRVNI + "\n", {}},
@@ -404,6 +422,8 @@ TEST(Programy, EverySystemCallResultIsHandled) {
         {"writes interrupted", vystup, "write", {"write:error=EINTR:when=1..3"}, nic, "", "", {}},
         {"a write not ready", vystup, "write", {"write:error=EAGAIN:when=1..2"}, nic, "", "", {}},
         {"a write fails", vystup, "write", {"write:error=EIO:when=2"}, zapis, "Input/output error", PRVNI, {}},
+        {"a write refused is not retried", vystup, "write", {"write:error=EPERM:when=2"}, zapis,
+         "Operation not permitted", PRVNI, {}, true},
         {"a write writes nothing", vystup, "write", {"write:retval=0:when=2"}, zapis,
          "No space left on device", PRVNI, {}},
         {"waiting to write fails", vystup, "write,?poll,ppoll",
@@ -426,6 +446,9 @@ TEST(Programy, EverySystemCallResultIsHandled) {
             vysledek v = spust_v(s, p.cesta, {PRIKLAD}, t.jine_odpovedi.value_or(odpovedi),
                                  strace(zaznam, cesta[t.na], t.volani, t.vstrikni));
             over_vstriknuti(zaznam, t.vstrikni);
+            if (t.naposled) {
+                EXPECT_EQ(volani_po_vstriknuti(zaznam), 0) << "the failed call was tried again, or another made";
+            }
             if (t.selhani == nic) {
                 EXPECT_EQ(v.status, 0);
                 EXPECT_EQ(v.vystup, normalne.vystup);
@@ -578,6 +601,10 @@ TEST(Programy, AKeyFileInPiecesLoadsAsTheWhole) {
         return r;
     };
     const std::string UTF16 = utf16(u"5 3 8 1 9 2 7 4 6 10\r\n");
+    const std::string UTF16BE = utf16(u"5 3 8 1 9 2 7 4 6 10\r\n", true);
+    // An odd first piece leaves half a character held while the next read
+    // has more than the buffer takes.
+    const std::string DLOUHY = utf16(std::u16string(5000, u' ') + u"5 3 8 1 9 2 7 4 6 10\r\n");
     const struct {
         const char *jak;
         std::vector<std::string> kusy;
@@ -590,6 +617,10 @@ TEST(Programy, AKeyFileInPiecesLoadsAsTheWhole) {
         {"a pause after the mark", {"\xEF\xBB\xBF", PRIKLAD}, ZACATEK + VYZVA, 0},
         {"the start of a mark, then no more", {"\xEF", "\xBB"}, opakovany(0), 1},
         {"UTF-16 a byte a write", po_bajtu(UTF16), ZACATEK + VYZVA, 0},
+        {"UTF-16, big-endian, a byte a write", po_bajtu(UTF16BE), ZACATEK + VYZVA, 0},
+        {"UTF-16, big-endian, an odd byte at the end", po_bajtu(UTF16BE + "7"), VICE, 1},
+        {"Ctrl-Z, then more in a later read", {PRIKLAD + "\x1a", " 11"}, ZACATEK + VYZVA, 0},
+        {"UTF-16 held bytes and a full buffer", {DLOUHY.substr(0, 4001), DLOUHY.substr(4001)}, ZACATEK + VYZVA, 0},
         {"UTF-16 split inside characters", {UTF16.substr(0, 1), UTF16.substr(1, 4), UTF16.substr(5)},
          ZACATEK + VYZVA, 0},
         {"a lone sign, then the rest", {"-", " 3 8 1 9 2 7 4 6 10"}, opakovany(0), 1},

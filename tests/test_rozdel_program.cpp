@@ -75,6 +75,16 @@ TEST(RozdelProgram, LoadingTheKeyFile) {
          ZACATEK + VYZVA, 0},
         {"nothing after Ctrl-Z is read", klicovy_soubor("5 3 8 1 9 2 7 4 6 10\x1a 11 12 5"), "-1\n",
          ZACATEK + VYZVA, 0},
+        // the end stays the end in the reads after the one that met it
+        {"nothing after Ctrl-Z is read, reads later", klicovy_soubor(PRIKLAD + "\x1a" + std::string(5000, ' ') + "11"),
+         "-1\n", ZACATEK + VYZVA, 0},
+        // held bytes meet a full buffer
+        {"UTF-16 longer than a read", klicovy_soubor(utf16(std::u16string(3000, u' ') + u"5 3 8 1 9 2 7 4 6 10")),
+         "-1\n", ZACATEK + VYZVA, 0},
+        {"UTF-16, big-endian, longer than a read",
+         klicovy_soubor(utf16(std::u16string(3001, u'\n') + u"5 3 8 1 9 2 7 4 6 10 11", true)), "-1\n", VICE, 1},
+        {"UTF-16, big-endian: a half character at the end",
+         klicovy_soubor(utf16(u"5 3 8 1 9 2 7 4 6 10", true) + "7"), "", VICE, 1},
         {"16-bit wrapping", klicovy_soubor("40000 65537 -32768 32767 -1 2 3 4 5 6"), "-1\n",
          uvod("-25536,1,-32768,32767,-1,2,3,4,5,6") + VYZVA, 0},
     });
@@ -107,6 +117,9 @@ TEST(RozdelProgram, Dialogue) {
         {"65539 asks for 3", PRIKLAD_SOUBOR, "65539\n-1\n",
          ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA, 0},
         {"a reply that is no number is asked again", PRIKLAD_SOUBOR, "tri\n3\n-1\n",
+         ZACATEK + VYZVA + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA, 0},
+        // the whole line goes, a NUL byte in it too
+        {"a dropped reply holding a NUL", PRIKLAD_SOUBOR, std::string("x\0y\n3\n-1\n", 9),
          ZACATEK + VYZVA + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA, 0},
         {"junk after an answer, then end of input", PRIKLAD_SOUBOR, "3x",
          ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + VYZVA + "\n", 0},
