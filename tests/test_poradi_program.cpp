@@ -11,11 +11,15 @@ namespace {
 const klicovy_soubor PRIKLAD_SOUBOR{PRIKLAD};
 const std::string PORADI = program("poradi", PORADI_PROGRAM);
 
-TEST(PoradiProgram, Dialogue) {
+// Each row of each table below is a test of its own.
+class PoradiProgram : public testing::TestWithParam<pripad> {};
+TEST_P(PoradiProgram, Radek) { over_pripad(PORADI, GetParam()); }
+
+std::vector<pripad> dialogue() {
     std::string vsechna_k;
     for (int k = 1; k <= 10; ++k)
         vsechna_k += hledam(k, 11 - k);
-    over_pripady(PORADI, {
+    return {
         {"the example run", PRIKLAD_SOUBOR, "3\n11\n-1\n",
          ZACATEK + hledam(3, 8) + hledam(11, NEEXISTUJE) + VYZVA, 0},
         {"every k; the array is never listed again", PRIKLAD_SOUBOR, "1 2 3 4 5 6 7 8 9 10 -1",
@@ -44,12 +48,13 @@ TEST(PoradiProgram, Dialogue) {
          ZACATEK + hledam(3, 8) + hledam(7, 4) + VYZVA + "\n", 0},
         {"UTF-16 replies: a character outside ASCII is no number", PRIKLAD_SOUBOR, utf16(u"\u0663\n2\n"),
          ZACATEK + VYZVA + hledam(2, 9) + VYZVA + "\n", 0},
-    });
+    };
 }
+INSTANTIATE_TEST_SUITE_P(Dialogue, PoradiProgram, testing::ValuesIn(dialogue()), jmeno_pripadu);
 
 // With --kroky, every answer is followed by its steps: each candidate, what
 // its count told, the window after it, and the comparisons.
-TEST(PoradiProgram, StepsAndTheCommandLine) {
+std::vector<pripad> stepsAndTheCommandLine() {
     const std::string KROKY_3 = "  pozice 0: 5, vetsich aspon 3: hledany je vetsi, okno (5, 32768)\n"
                                 "  pozice 1: 3 mimo okno\n"
                                 "  pozice 2: 8, vetsich 2: to je on\n"
@@ -76,14 +81,15 @@ TEST(PoradiProgram, StepsAndTheCommandLine) {
                                 "  pozice 8: 6 mimo okno\n"
                                 "  pozice 9: 10, vetsich aspon 0: hledany je vetsi, okno (10, 32768)\n"
                                 "  porovnani 4\n";
-    over_pripady(PORADI, {
+    return {
         {"the example questions", PRIKLAD_SOUBOR, "3\n7\n-1\n",
          ZACATEK + hledam(3, 8) + KROKY_3 + hledam(7, 4) + KROKY_7 + VYZVA, 0, {"--kroky"}},
         {"k outside 1..10 scans all the same", PRIKLAD_SOUBOR, "0",
          ZACATEK + hledam(0, NEEXISTUJE) + KROKY_0 + VYZVA + "\n", 0, {"--kroky"}},
         {"--version", {}, "", "poradi " PRVKY_VERZE "\n", 0, {"--version"}},
         {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"-k"}, pouziti("poradi")},
-    });
+    };
 }
+INSTANTIATE_TEST_SUITE_P(StepsAndTheCommandLine, PoradiProgram, testing::ValuesIn(stepsAndTheCommandLine()), jmeno_pripadu);
 
 } // namespace

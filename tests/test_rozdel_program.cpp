@@ -11,8 +11,12 @@ namespace {
 const klicovy_soubor PRIKLAD_SOUBOR{PRIKLAD};
 const std::string ROZDEL = program("rozdel", ROZDEL_PROGRAM);
 
-TEST(RozdelProgram, LoadingTheKeyFile) {
-    over_pripady(ROZDEL, {
+// Each row of each table below is a test of its own.
+class RozdelProgram : public testing::TestWithParam<pripad> {};
+TEST_P(RozdelProgram, Radek) { over_pripad(ROZDEL, GetParam()); }
+
+std::vector<pripad> loadingTheKeyFile() {
+    return {
         {"no key file", {}, "3\n", NEOTEVREN, 1},
         {"a folder named cisla.txt", klicovy_soubor::jako_slozka(), "3\n", NEOTEVREN, 1},
         {"empty file", klicovy_soubor(""), "", MENE, 1},
@@ -87,11 +91,12 @@ TEST(RozdelProgram, LoadingTheKeyFile) {
          klicovy_soubor(utf16(u"5 3 8 1 9 2 7 4 6 10", true) + "7"), "", VICE, 1},
         {"16-bit wrapping", klicovy_soubor("40000 65537 -32768 32767 -1 2 3 4 5 6"), "-1\n",
          uvod("-25536,1,-32768,32767,-1,2,3,4,5,6") + VYZVA, 0},
-    });
+    };
 }
+INSTANTIATE_TEST_SUITE_P(LoadingTheKeyFile, RozdelProgram, testing::ValuesIn(loadingTheKeyFile()), jmeno_pripadu);
 
-TEST(RozdelProgram, Dialogue) {
-    over_pripady(ROZDEL, {
+std::vector<pripad> dialogue() {
+    return {
         {"the example run", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
          ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
              "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
@@ -141,12 +146,13 @@ TEST(RozdelProgram, Dialogue) {
          0},
         {"a mark after the start is no reply", PRIKLAD_SOUBOR, "3\n\xEF\xBB\xBF" "1\n",
          ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + VYZVA + VYZVA + "\n", 0},
-    });
+    };
 }
+INSTANTIATE_TEST_SUITE_P(Dialogue, RozdelProgram, testing::ValuesIn(dialogue()), jmeno_pripadu);
 
 // With --kroky, every answer is followed by its steps: each round's window
 // and pivot, each exchange with the array after it, and the counts.
-TEST(RozdelProgram, StepsAndTheCommandLine) {
+std::vector<pripad> stepsAndTheCommandLine() {
     const std::string KROKY_3 = "  usek 0..9, pivot 8 (pozice 2)\n"
                                 "  vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5\n"
                                 "  vymena 1 a 4: 10,9,8,1,3,2,7,4,6,5\n"
@@ -165,7 +171,7 @@ TEST(RozdelProgram, StepsAndTheCommandLine) {
                                 "  vymena 6 a 7: 10,9,8,7,6,5,4,3,2,1\n"
                                 "  porovnani 29, vymeny 6\n";
     const std::string NIC = "  porovnani 0, vymeny 0\n";
-    over_pripady(ROZDEL, {
+    return {
         {"the example run", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
          ZACATEK + hledam(3, 8) + KROKY_3 + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) + KROKY_7 +
              "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + NIC + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
@@ -186,7 +192,8 @@ TEST(RozdelProgram, StepsAndTheCommandLine) {
         {"a stray argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--kroky", "cisla.txt"},
          pouziti("rozdel")},
         {"an empty argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {""}, pouziti("rozdel")},
-    });
+    };
 }
+INSTANTIATE_TEST_SUITE_P(StepsAndTheCommandLine, RozdelProgram, testing::ValuesIn(stepsAndTheCommandLine()), jmeno_pripadu);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -281,16 +282,27 @@ std::vector<std::string> soubory_ve(const std::string &slozka) {
     return r;
 }
 
+void over_pripad(const std::string &program, const pripad &t, const std::vector<std::string> &obal) {
+    slozka_behu s;
+    pripojeni spojeni;
+    spojeni.argumenty = t.argumenty;
+    vysledek v = spust_v(s, program, t.soubor, t.vstup, obal, spojeni);
+    EXPECT_EQ(v.vystup, t.vystup);
+    EXPECT_EQ(v.status, t.status);
+    EXPECT_EQ(v.chyby, t.chyby);
+}
+
 void over_pripady(const std::string &program, const std::vector<pripad> &tab,
                   const std::vector<std::string> &obal) {
     for (const pripad &t : tab) {
         SCOPED_TRACE(t.jak);
-        slozka_behu s;
-        pripojeni spojeni;
-        spojeni.argumenty = t.argumenty;
-        vysledek v = spust_v(s, program, t.soubor, t.vstup, obal, spojeni);
-        EXPECT_EQ(v.vystup, t.vystup);
-        EXPECT_EQ(v.status, t.status);
-        EXPECT_EQ(v.chyby, t.chyby);
+        over_pripad(program, t, obal);
     }
+}
+
+std::string jmeno_pripadu(const testing::TestParamInfo<pripad> &i) {
+    std::string r;
+    for (const char *c = i.param.jak; *c; ++c)
+        r += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return r;
 }

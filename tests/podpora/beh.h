@@ -4,6 +4,8 @@
 // Runs a built program the way a user would: in a fresh folder of its own,
 // with a given key file and standard input, capturing standard output.
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -142,9 +144,16 @@ struct pripad {
     std::string chyby = {};
 };
 
+// Runs a case and reports each difference.
+void over_pripad(const std::string &program, const pripad &t, const std::vector<std::string> &obal = {});
 // Runs every case and reports each difference under the case's name.
 void over_pripady(const std::string &program, const std::vector<pripad> &tab,
                   const std::vector<std::string> &obal = {});
+
+// A case as a test of its own (a value-parameterised test): its name is the
+// case's, in the letters and digits a test name may have.
+std::string jmeno_pripadu(const testing::TestParamInfo<pripad> &i);
+inline void PrintTo(const pripad &p, std::ostream *o) { *o << p.jak; }
 
 // Every file name in `slozka`, sorted.
 std::vector<std::string> soubory_ve(const std::string &slozka);
