@@ -20,8 +20,7 @@ std::vector<pripad> dialogue() {
     for (int k = 1; k <= 10; ++k)
         vsechna_k += hledam(k, 11 - k);
     return {
-        {"the example run", PRIKLAD_SOUBOR, "3\n11\n-1\n",
-         ZACATEK + hledam(3, 8) + hledam(11, NEEXISTUJE) + VYZVA, 0},
+        {"the example run", PRIKLAD_SOUBOR, "3\n11\n-1\n", PRIKLAD_PORADI, 0},
         {"every k; the array is never listed again", PRIKLAD_SOUBOR, "1 2 3 4 5 6 7 8 9 10 -1",
          ZACATEK + vsechna_k + VYZVA, 0},
         {"out of range", PRIKLAD_SOUBOR, "0\n-7\n11\n-1\n",

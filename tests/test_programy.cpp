@@ -135,53 +135,6 @@ TEST(Programy, HelpSaysHowToRunTheProgram) {
     }
 }
 
-// Everything a test end of a pipe needs: both ends close on exec, so the
-// program holds only what it is given.
-struct roura {
-    int cteni = -1, zapis = -1;
-    roura() {
-        int f[2];
-        if (::pipe2(f, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe2 failed");
-        cteni = f[0];
-        zapis = f[1];
-    }
-    ~roura() {
-        zavri_cteni();
-        zavri_zapis();
-    }
-    void zavri_cteni() {
-        if (cteni >= 0)
-            ::close(cteni);
-        cteni = -1;
-    }
-    void zavri_zapis() {
-        if (zapis >= 0)
-            ::close(zapis);
-        zapis = -1;
-    }
-};
-
-int otevri(const char *cesta, int priznaky) {
-    int fd = ::open(cesta, priznaky | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw std::runtime_error(std::string("cannot open ") + cesta);
-    return fd;
-}
-
-std::string precti_vse(int fd) {
-    std::string r;
-    char buf[65536];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw std::runtime_error("read failed");
-        r.append(buf, static_cast<std::size_t>(n));
-    }
-    return r;
-}
-
 // Replies without end: `yes 3` on a pipe into the program.
 TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
     if (pod_strankou())
@@ -231,12 +184,6 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
         EXPECT_EQ(pockej_na(pid, 5), 2);
         pockej_na(yes, 5);
     }
-}
-
-void nastav_neblokujici(int fd) {
-    int f = ::fcntl(fd, F_GETFL);
-    ASSERT_GE(f, 0);
-    ASSERT_EQ(::fcntl(fd, F_SETFL, f | O_NONBLOCK), 0);
 }
 
 // A parent may hand over descriptors in non-blocking mode; "not ready yet"
@@ -487,26 +434,6 @@ TEST(Programy, NoMemoryForTheKeys) {
 #endif
 }
 
-// The descriptors a process holds, by number, from /proc.
-std::vector<int> deskriptory(pid_t pid) {
-    std::vector<int> r;
-    for (const std::string &f : soubory_ve("/proc/" + std::to_string(pid) + "/fd"))
-        r.push_back(std::stoi(f));
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-// Which descriptor of `pid` has `cesta` open, or -1.
-int deskriptor_souboru(pid_t pid, const std::string &cesta) {
-    std::string fd = "/proc/" + std::to_string(pid) + "/fd/";
-    for (int d : deskriptory(pid)) {
-        std::error_code e;
-        if (std::filesystem::read_symlink(fd + std::to_string(d), e) == cesta)
-            return d;
-    }
-    return -1;
-}
-
 // Once loaded, the key file is closed: waiting for a reply, the program
 // holds standard input, output and error, nothing else.
 TEST(Programy, TheKeyFileIsClosedOnceLoaded) {
@@ -699,16 +626,12 @@ TEST(Programy, RunCleanUnderValgrind) {
                                             "--leak-check=full",
                                             "--errors-for-leak-kinds=definite,indirect"};
     over_pripady(ROZDEL_PROGRAM, {
-        {"a session", {PRIKLAD}, "3\n7\n0\n-1\n",
-         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
-             "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
-         0},
+        {"a session", {PRIKLAD}, "3\n7\n0\n-1\n", PRIKLAD_ROZDEL, 0},
         {"a refused file", {"1 2 3 2"}, "", opakovany(2), 1},
         {"end of input after junk", {PRIKLAD}, "x", ZACATEK + VYZVA + VYZVA + "\n", 0},
     }, valgrind);
     over_pripady(PORADI_PROGRAM, {
-        {"a session", {PRIKLAD}, "3\n11\n-1\n", ZACATEK + hledam(3, 8) + hledam(11, NEEXISTUJE) + VYZVA,
-         0},
+        {"a session", {PRIKLAD}, "3\n11\n-1\n", PRIKLAD_PORADI, 0},
         {"no key file", {}, "", NEOTEVREN, 1},
         {"end of input", {PRIKLAD}, "10", ZACATEK + hledam(10, 1) + VYZVA + "\n", 0},
     }, valgrind);

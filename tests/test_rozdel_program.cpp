@@ -97,10 +97,7 @@ INSTANTIATE_TEST_SUITE_P(LoadingTheKeyFile, RozdelProgram, testing::ValuesIn(loa
 
 std::vector<pripad> dialogue() {
     return {
-        {"the example run", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
-         ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
-             "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) + "10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
-         0},
+        {"the example run", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n", PRIKLAD_ROZDEL, 0},
         {"-1 at once", PRIKLAD_SOUBOR, "-1\n", ZACATEK + VYZVA, 0},
         {"end of input at once", PRIKLAD_SOUBOR, "", ZACATEK + VYZVA + "\n", 0},
         {"nothing after -1 is read", PRIKLAD_SOUBOR, "-1\n3\n", ZACATEK + VYZVA, 0},

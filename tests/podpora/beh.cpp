@@ -306,3 +306,47 @@ std::string jmeno_pripadu(const testing::TestParamInfo<pripad> &i) {
         r += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return r;
 }
+
+int otevri(const char *cesta, int priznaky) {
+    int fd = ::open(cesta, priznaky | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error(std::string("cannot open ") + cesta);
+    return fd;
+}
+
+std::string precti_vse(int fd) {
+    std::string r;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw std::runtime_error("read failed");
+        r.append(buf, static_cast<std::size_t>(n));
+    }
+    return r;
+}
+
+void nastav_neblokujici(int fd) {
+    int f = ::fcntl(fd, F_GETFL);
+    ASSERT_GE(f, 0);
+    ASSERT_EQ(::fcntl(fd, F_SETFL, f | O_NONBLOCK), 0);
+}
+
+std::vector<int> deskriptory(pid_t pid) {
+    std::vector<int> r;
+    for (const std::string &f : soubory_ve("/proc/" + std::to_string(pid) + "/fd"))
+        r.push_back(std::stoi(f));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+int deskriptor_souboru(pid_t pid, const std::string &cesta) {
+    std::string fd = "/proc/" + std::to_string(pid) + "/fd/";
+    for (int d : deskriptory(pid)) {
+        std::error_code e;
+        if (std::filesystem::read_symlink(fd + std::to_string(d), e) == cesta)
+            return d;
+    }
+    return -1;
+}

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fcntl.h>
 #include <functional>
+#include <stdexcept>
+#include <unistd.h>
 #include <optional>
 #include <sys/types.h>
 #include <string>
@@ -157,5 +160,45 @@ inline void PrintTo(const pripad &p, std::ostream *o) { *o << p.jak; }
 
 // Every file name in `slozka`, sorted.
 std::vector<std::string> soubory_ve(const std::string &slozka);
+
+// -- the pieces a test wires a program's streams with ---------------------
+
+// Everything a test end of a pipe needs: both ends close on exec, so the
+// program holds only what it is given.
+struct roura {
+    int cteni = -1, zapis = -1;
+    roura() {
+        int f[2];
+        if (::pipe2(f, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe2 failed");
+        cteni = f[0];
+        zapis = f[1];
+    }
+    ~roura() {
+        zavri_cteni();
+        zavri_zapis();
+    }
+    void zavri_cteni() {
+        if (cteni >= 0)
+            ::close(cteni);
+        cteni = -1;
+    }
+    void zavri_zapis() {
+        if (zapis >= 0)
+            ::close(zapis);
+        zapis = -1;
+    }
+};
+
+// Opens `cesta` (closed on exec), or throws.
+int otevri(const char *cesta, int priznaky);
+// Everything `fd` gives until its end.
+std::string precti_vse(int fd);
+// Puts `fd` in non-blocking mode (a failed assertion when it cannot).
+void nastav_neblokujici(int fd);
+// The descriptors a process holds, by number, from /proc.
+std::vector<int> deskriptory(pid_t pid);
+// Which descriptor of `pid` has `cesta` open, or -1.
+int deskriptor_souboru(pid_t pid, const std::string &cesta);
 
 #endif

@@ -45,6 +45,13 @@ inline std::string pouziti(const std::string &program) {
 // How a run on the example keys opens.
 inline const std::string ZACATEK = uvod("5,3,8,1,9,2,7,4,6,10");
 
+// The example sessions: rozdel with the replies 3, 7, 0 and -1, poradi with
+// 3, 11 and -1.
+inline const std::string PRIKLAD_ROZDEL = ZACATEK + hledam(3, 8) + "10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
+                                          "10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) +
+                                          "10,9,8,7,6,5,4,3,2,1\n" + VYZVA;
+inline const std::string PRIKLAD_PORADI = ZACATEK + hledam(3, 8) + hledam(11, NEEXISTUJE) + VYZVA;
+
 // The one line on standard error after a console failure.
 inline std::string chyba_zapisu(const std::string &program, const std::string &pricina) {
     return program + ": chyba zapisu na standardni vystup: " + pricina + "\n";
