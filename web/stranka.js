@@ -65,7 +65,17 @@
   new ResizeObserver(napasuj).observe(prvek('terminal'));
 
   const odkaz = new URLSearchParams(location.search);
-  klice.value = odkaz.has('klice') ? odkaz.get('klice') : '5 3 8 1 9 2 7 4 6 10\n';
+  // The editor's text: the link's, or what the learner left in it last
+  // time (kept in the browser), or the example keys.
+  const VYCHOZI_KLICE = '5 3 8 1 9 2 7 4 6 10\n';
+  const ulozene = (() => {
+    try {
+      return localStorage.getItem('prvky-klice');
+    } catch {
+      return null; // (No storage: a private window, a page from a disk in some browsers.)
+    }
+  })();
+  klice.value = odkaz.has('klice') ? odkaz.get('klice') : ulozene !== null ? ulozene : VYCHOZI_KLICE;
   if (PROGRAMY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
   if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
   zkontrolujKlice();
@@ -81,7 +91,7 @@
     return {
       nazev, sKroky, vystup: '', stav: null, radek: '', fronta: [], cekatel: null,
       skoncil: false, rozepsany: '', klice: [], odpovedi: [], rozpracovana: null, poVstupu: null,
-      nevykresleno: 0, cekaNaZapis: [], odpovedi_celkem: 0, porovnani: 0, vymeny: 0,
+      nevykresleno: 0, cekaNaZapis: [], zadano: '', odpovedi_celkem: 0, porovnani: 0, vymeny: 0,
     };
   }
 
@@ -273,6 +283,7 @@
       if (znak === '\r' || znak === '\n') {
         ozvena += '\r\n';
         radky += b.radek + '\n';
+        b.zadano += b.radek + '\n';
         b.radek = '';
       } else if (znak === '\x7f' || znak === '\b') {
         if (b.radek) {
@@ -361,6 +372,53 @@
       : 'Pozor: text obsahuje ' + podezrele.join(', ') + '. Program ho nepřečte jako číslo ani mezeru.';
   }
   klice.addEventListener('input', zkontrolujKlice);
+  const ulozKlice = () => {
+    try {
+      localStorage.setItem('prvky-klice', klice.value);
+    } catch {
+      // (Nowhere to keep it.)
+    }
+  };
+  klice.addEventListener('input', ulozKlice);
+
+  // Keys for a lesson: ten distinct random ones in a range, or the example
+  // again. Either ends a run going on, as editing does.
+  function nastavKlice(text) {
+    klice.value = text;
+    klice.dispatchEvent(new Event('input'));
+  }
+  prvek('nahodne-klice').addEventListener('click', () => {
+    const od = Math.max(-32768, Math.trunc(Number(prvek('klice-od').value)));
+    const po = Math.min(32767, Math.trunc(Number(prvek('klice-do').value)));
+    if (!(po - od + 1 >= 10)) {
+      prvek('varovani-klicu').textContent = 'Rozsah od ' + od + ' do ' + po + ' nemá deset různých čísel.';
+      return;
+    }
+    const vybrane = new Set();
+    while (vybrane.size < 10) vybrane.add(od + Math.floor(Math.random() * (po - od + 1)));
+    nastavKlice([...vybrane].join(' ') + '\n');
+  });
+  prvek('vychozi-klice').addEventListener('click', () => nastavKlice(VYCHOZI_KLICE));
+
+  // A link to the page as it stands: program, keys, steps on or off, and
+  // what has been typed into the run so far, as the input a link types in.
+  prvek('odkaz').addEventListener('click', () => {
+    const q = new URLSearchParams();
+    q.set('program', program.value);
+    q.set('klice', klice.value);
+    if (!volbaKroky.checked) q.set('kroky', '0');
+    if (beh && beh.zadano) q.set('vstup', beh.zadano);
+    const adresa = location.href.split(/[?#]/)[0] + '?' + q.toString();
+    const text = prvek('odkaz-text');
+    text.value = adresa;
+    text.hidden = false;
+    const vyber = () => { text.focus(); text.select(); };
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(adresa).then(() => ukazStav('Odkaz je ve schránce'), vyber);
+    } else {
+      vyber();
+    }
+  });
 
   // -- the answers and their steps, read from what the program prints ------
 

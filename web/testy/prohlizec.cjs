@@ -199,6 +199,8 @@ vsude('klavesnice', async () => {
   await s.napis('3\n');
   await cekej(s);
   await s.ctrl('c');
+  // (A driver may hand the page its keys a moment later: wait for Ctrl-C.)
+  await s.cekej(() => window.prvky.stav() !== null);
   await s.napis('7\n');
   r = await s.eval(() => ({ vystup: window.prvky.vystup(), stav: window.prvky.stav(), ceka: window.prvky.ceka() }));
   assert.equal(r.stav, 'preruseno', 'Ctrl-C: interrupted');
@@ -595,7 +597,7 @@ chromium('tabulator', async () => {
   await s.p.keyboard.down('Shift');
   await s.p.keyboard.press('Tab');
   await s.p.keyboard.up('Shift');
-  assert.equal(await aktivni(), 'klice', 'Shift+Tab leaves it backward');
+  assert.equal(await aktivni(), 'odkaz', 'Shift+Tab leaves it backward');
   assert.equal(await vystup(s), ZACATEK + VYZVA, 'the program never got a Tab');
   await zavri(s);
 });
@@ -739,5 +741,56 @@ chromium('velke-vlozeni', async () => {
   await s.ctrl('c');
   await s.cekej(() => window.prvky.stav() === 'preruseno', 5000);
   assert.ok(Date.now() - pred <= 1000, 'Ctrl-C handled in ' + (Date.now() - pred) + ' ms, round trips included');
+  await zavri(s);
+});
+
+// Keys for a lesson: random ones in a range, the example again, the
+// editor's text kept across a reload, and a link that reopens the page as
+// it stood.
+chromium('klice-lekce', async () => {
+  const s = await otevri();
+  const text = () => s.eval(() => document.getElementById('klice').value);
+  await s.eval(() => {
+    document.getElementById('klice-od').value = '5';
+    document.getElementById('klice-do').value = '20';
+  });
+  for (let i = 0; i < 20; i++) {
+    await s.klik('#nahodne-klice');
+    const k = (await text()).trim().split(' ').map(Number);
+    assert.equal(k.length, 10, 'ten keys');
+    assert.equal(new Set(k).size, 10, 'all distinct: ' + k);
+    assert.ok(k.every((x) => Number.isInteger(x) && x >= 5 && x <= 20), 'all in 5..20: ' + k);
+  }
+  const pred = await text();
+  await s.eval(() => { document.getElementById('klice-do').value = '13'; });
+  await s.klik('#nahodne-klice');
+  assert.equal(await text(), pred, 'a range of nine numbers changes nothing');
+  assert.match(await s.eval(() => document.getElementById('varovani-klicu').textContent), /nemá deset různých čísel/);
+  await s.klik('#vychozi-klice');
+  assert.equal(await text(), PRIKLAD, 'the example keys again');
+  // kept across a reload, unless the link sets keys
+  await s.p.type('#klice', ' 11');
+  const upraveno = await text();
+  await s.p.reload();
+  await s.cekej(() => window.prvky && window.prvky.pripraveno());
+  assert.equal(await text(), upraveno, 'the editor\'s text survives a reload');
+  await s.goto(sluzba.adresa + '/?klice=' + encodeURIComponent('1 2 3 4 5 6 7 8 9 10'));
+  await s.cekej(() => window.prvky && window.prvky.pripraveno());
+  assert.equal(await text(), '1 2 3 4 5 6 7 8 9 10', 'a link\'s keys come first');
+  // the link round trip
+  await s.klik('#vychozi-klice');
+  await spust(s, 'poradi', PRIKLAD, false);
+  await s.napis('3\n7\n');
+  await cekej(s);
+  const puvodni = await vystup(s);
+  await s.klik('#odkaz');
+  const adresa = await s.eval(() => document.getElementById('odkaz-text').value);
+  const t = await b.stranka();
+  await t.goto(adresa);
+  await t.cekej(() => window.prvky && window.prvky.pripraveno() && window.prvky.ceka());
+  assert.equal(await t.eval(() => document.getElementById('program').value), 'poradi', 'the link: the program');
+  assert.equal(await t.eval(() => document.getElementById('kroky').checked), false, 'the link: no steps');
+  assert.equal(await t.eval(() => window.prvky.vystup()), puvodni, 'the link reopens the same run');
+  await t.zavri();
   await zavri(s);
 });
