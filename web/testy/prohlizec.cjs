@@ -8,7 +8,8 @@
 //
 // Every test registered with `vsude` runs in each engine (Chromium,
 // Firefox, WebKitGTK; PRVKY_PROHLIZEC chooses, Chromium by default), one
-// registered with `chromium` in Chromium only. Each is a CTest test of its
+// registered with `chromium` in Chromium only, and with `chromiumSam` in
+// Chromium with no other test running (it times itself). Each is a CTest test of its
 // own, found in this file by web/CMakeLists.txt. In the engines puppeteer
 // drives, each test also fails on a request outside the page's origin and
 // on an error in the page's console; every request must be answered.
@@ -43,6 +44,8 @@ if (!cesta(DRUH)) {
 
 const vsude = (nazev, f) => test(nazev, f);
 const chromium = (nazev, f) => test(nazev, { skip: DRUH !== 'chromium' && 'Chromium only' }, f);
+// (One that times itself, so it runs with no other test beside it.)
+const chromiumSam = chromium;
 
 let sluzba, b;
 before(async () => {
@@ -274,20 +277,23 @@ chromium('odmitnuti', async () => {
   await zavri(s);
 });
 
-// Text typed before the prompt is kept for it: on a page whose modules take
-// long to compile (as on a slow machine), the run starts and the replies are
-// typed before the program can ask.
+// Text typed before the prompt is kept for it: on a page whose modules are
+// still compiling (as on a slow machine; here they wait for the test), the
+// run starts and the replies are typed before the program can ask.
 chromium('predstih', async () => {
   const s = await b.stranka();
   await s.p.evaluateOnNewDocument(() => {
     const kompiluj = WebAssembly.compile;
-    WebAssembly.compile = (bajty) => new Promise((hotovo) => setTimeout(() => hotovo(kompiluj(bajty)), 700));
+    const cekajici = [];
+    window.pustKompilaci = () => cekajici.splice(0).forEach((h) => h());
+    WebAssembly.compile = (bajty) => new Promise((hotovo) => cekajici.push(() => hotovo(kompiluj(bajty))));
   });
   await s.goto(sluzba.adresa + '/?kroky=0');
   await s.cekej(() => window.prvky);
   await s.klik('#spustit');
   await s.napis('3\n-1\n');
   assert.equal(await vystup(s), '', 'typed before the program runs');
+  await s.eval(() => window.pustKompilaci());
   const r = await konec(s);
   assert.equal(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n10,9,8,1,3,2,7,4,6,5\n' + VYZVA, 'type-ahead');
   await s.zavri();
@@ -714,7 +720,7 @@ chromium('nacteni', async () => {
 
 // A 100 KB paste: the same bytes as on Linux, no long task, in time, and a
 // Ctrl-C during it is handled at once.
-chromium('velke-vlozeni', async () => {
+chromiumSam('velke-vlozeni', async () => {
   const s = await otevri();
   await s.eval(() => {
     window.nejdelsi = 0;
