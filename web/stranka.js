@@ -623,7 +623,7 @@
     if (zobrazeni.krok >= stavy(o).length - 1) zobraz(o, 0, false);
     tlacitkoPrehrat.setAttribute('aria-pressed', 'true');
     tlacitkoPrehrat.setAttribute('aria-label', 'Pozastavit');
-    tlacitkoPrehrat.textContent = '⏸';
+    tlacitkoPrehrat.textContent = '❚❚';
     const dalsi = () => {
       const x = zobrazenaOdpoved();
       if (!x || zobrazeni.krok >= stavy(x).length - 1) {
