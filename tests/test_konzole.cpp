@@ -160,6 +160,23 @@ TEST(Vystup, FormatsIntegersAndSurvivesLongText) {
     EXPECT_EQ(s, cekam);
 }
 
+// A number that just fits in what is left of the buffer goes there; one
+// that does not, after a flush. Either way it arrives whole.
+TEST(Vystup, NumbersAtTheVeryEndOfTheBuffer) {
+    for (std::size_t volno : {vystup::max_cislo - 1, vystup::max_cislo, vystup::max_cislo + 1}) {
+        SCOPED_TRACE("free " + std::to_string(volno));
+        std::string s;
+        {
+            vystup o(do_retezce, &s);
+            std::string plno(vystup::max_misto - volno, 'a');
+            o.retezec(plno.c_str());
+            o.cislo(-2147483647 - 1);
+            o.cislo(32767, '\n');
+        }
+        EXPECT_EQ(s, std::string(vystup::max_misto - volno, 'a') + "-214748364832767\n");
+    }
+}
+
 TEST(KonzoleDeathTest, BrokenPreconditionsStopAtTheCaller) {
     if (const char *proc = bez_testu_smrti())
         GTEST_SKIP() << proc;

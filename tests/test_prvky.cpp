@@ -76,6 +76,21 @@ TEST(Polozky, StoreAndKeyTestLookOnlyBeforeThePosition) {
         EXPECT_EQ(p.zkus_klic(0, kk), 1) << kk;
 }
 
+// A move of a key (as in an exchange) stores without the key test, and
+// nothing outside the array.
+TEST(Polozky, MovingAKeyStoresOnlyInside) {
+    pametova_konzole k;
+    polozky p(4);
+    napln(p, {5, 3, 8, 1});
+    p.uloz(1, 5);
+    EXPECT_EQ(obsah(p), (std::vector<int>{5, 5, 8, 1})) << "a repeat is stored: no test";
+    for (int ii : {-1, 4, 32767}) {
+        p.uloz(ii, 9);
+        EXPECT_EQ(obsah(p), (std::vector<int>{5, 5, 8, 1})) << ii;
+    }
+    EXPECT_EQ(k.vypsano(), "");
+}
+
 TEST(Pis, OneLineOfCommaSeparatedKeys) {
     pametova_konzole k;
     polozky p(pocet_klicu);
