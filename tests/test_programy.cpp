@@ -22,6 +22,7 @@
 #include "dialog.h"
 #include "prvky.h"
 #include "terminal.h"
+#include "vstrikovani.h"
 
 using namespace dialog;
 
@@ -66,8 +67,8 @@ void over_slozku(const slozka_behu &s, const std::optional<std::string> &klice) 
 // nothing, or after a console failure one line with the cause. Whatever
 // happened, the key file and the folder are as they were.
 TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
-    const proud PLNY{proud::cesta, "/dev/full"}, ZAVRENY{proud::zavreny, ""},
-        SLOZKA{proud::cesta, "."};
+    const proud PLNY = proud::do_souboru("/dev/full"), ZAVRENY = proud::zavrit(),
+                SLOZKA = proud::do_souboru(".");
     enum { nic, zapis, cteni };
     struct {
         const char *jak;
@@ -143,46 +144,32 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
         for (bool bez_sigpipe : {true, false}) {
             SCOPED_TRACE(std::string(p.nazev) + (bez_sigpipe ? ", SIGPIPE ignored" : ""));
             slozka_behu s;
-            priprav_klice(s, {PRIKLAD});
-            roura odpovedi, vystup;
-            int chyby = otevri((s.koren + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-            pid_t yes = spust_proces({"yes", "3"}, s.prac, -1, odpovedi.zapis, -1);
-            pid_t pid = spust_proces(prikaz(p.cesta), s.prac, odpovedi.cteni, vystup.zapis, chyby,
-                                     bez_sigpipe);
-            odpovedi.zavri_cteni();
-            odpovedi.zavri_zapis();
-            vystup.zavri_zapis();
-            ::close(chyby);
+            pripojeni spojeni;
+            spojeni.vstup = proud::od({"yes", "3"});
+            spojeni.vystup = proud::do_roury();
+            spojeni.bez_sigpipe = bez_sigpipe;
+            bezici b(s, p.cesta, {PRIKLAD}, "", spojeni);
             // The reader takes a few bytes and goes, like `head -c 10`.
             char deset[10];
-            ASSERT_EQ(::read(vystup.cteni, deset, sizeof deset), 10);
-            vystup.zavri_cteni();
+            ASSERT_EQ(::read(b.vystup, deset, sizeof deset), 10);
+            b.zavri_vystup();
             auto zacatek = std::chrono::steady_clock::now();
-            int status = pockej_na(pid, 5);
+            vysledek v = b.konec(5);
             double trvalo = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
             EXPECT_LT(trvalo, 1.0) << "it should end at once";
             // (Windows has no SIGPIPE: a closed pipe is always a failed write.)
             if (bez_sigpipe || pod_wine()) {
-                EXPECT_EQ(status, 2);
-                std::string chyby = precti_soubor(s.koren + "/stderr");
-                EXPECT_EQ(chyby, chyba_zapisu(p.nazev, pricina("Broken pipe", chyby)));
+                EXPECT_EQ(v.status, 2);
+                EXPECT_EQ(v.chyby, chyba_zapisu(p.nazev, pricina("Broken pipe", v.chyby)));
             } else {
-                EXPECT_EQ(status, 128 + SIGPIPE);
+                EXPECT_EQ(v.status, 128 + SIGPIPE);
             }
-            pockej_na(yes, 5);
         }
         SCOPED_TRACE(std::string(p.nazev) + ": onto a full device");
         slozka_behu s;
-        priprav_klice(s, {PRIKLAD});
-        roura odpovedi;
-        int plny = otevri("/dev/full", O_WRONLY);
-        pid_t yes = spust_proces({"yes", "3"}, s.prac, -1, odpovedi.zapis, -1);
-        pid_t pid = spust_proces(prikaz(p.cesta), s.prac, odpovedi.cteni, plny, -1);
-        odpovedi.zavri_cteni();
-        odpovedi.zavri_zapis();
-        ::close(plny);
-        EXPECT_EQ(pockej_na(pid, 5), 2);
-        pockej_na(yes, 5);
+        pripojeni spojeni = pripojeni::s_vystupem(proud::do_souboru("/dev/full"));
+        spojeni.vstup = proud::od({"yes", "3"});
+        EXPECT_EQ(bezici(s, p.cesta, {PRIKLAD}, "", spojeni).konec(5).status, 2);
     }
 }
 
@@ -190,8 +177,6 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
 // is then waited out, never taken for a failure or the end.
 TEST(Programy, NonBlockingDescriptorsLoseNothing) {
     JEN_POSIX("descriptors in O_NONBLOCK mode");
-    // A program that ends early must fail this test, not kill it.
-    ::signal(SIGPIPE, SIG_IGN);
     std::string mnoho;
     for (int i = 0; i < 20000; ++i)
         mnoho += std::to_string(i % 12 + 1) + "\n";
@@ -203,21 +188,10 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
 
         // Output into a non-blocking pipe that is read slowly.
         slozka_behu s;
-        priprav_klice(s, {PRIKLAD});
-        std::string odpovedi = s.koren + "/odpovedi";
-        {
-            std::ofstream f(odpovedi, std::ios::binary);
-            f << mnoho;
-        }
-        roura vystup;
-        nastav_neblokujici(vystup.zapis);
-        int vstup = otevri(odpovedi.c_str(), O_RDONLY);
-        pid_t pid = spust_proces(prikaz(p.cesta), s.prac, vstup, vystup.zapis, -1);
-        ::close(vstup);
-        vystup.zavri_zapis();
+        bezici pomalu(s, p.cesta, {PRIKLAD}, mnoho, pripojeni::s_vystupem(proud::do_roury(true)));
         std::string dostal;
         char buf[4096];
-        for (ssize_t n; (n = ::read(vystup.cteni, buf, sizeof buf)) != 0;) {
+        for (ssize_t n; (n = ::read(pomalu.vystup, buf, sizeof buf)) != 0;) {
             if (n < 0 && errno == EINTR)
                 continue;
             ASSERT_GT(n, 0);
@@ -225,81 +199,23 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
             if (dostal.size() < 200000)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        EXPECT_EQ(pockej_na(pid, 30), 0);
+        EXPECT_EQ(pomalu.konec(30).status, 0);
         EXPECT_TRUE(dostal == blokujici.vystup) << "got " << dostal.size() << " bytes of "
                                                 << blokujici.vystup.size();
 
         // Input from a non-blocking pipe whose reply comes late.
-        roura vstupni, vystupni;
-        nastav_neblokujici(vstupni.cteni);
-        pid = spust_proces(prikaz(p.cesta), s.prac, vstupni.cteni, vystupni.zapis, -1);
-        vstupni.zavri_cteni();
-        vystupni.zavri_zapis();
+        slozka_behu s2;
+        pripojeni spojeni = pripojeni::se_vstupem(proud::do_roury(true));
+        spojeni.vystup = proud::do_roury();
+        bezici pozde(s2, p.cesta, {PRIKLAD}, "", spojeni);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_EQ(::write(vstupni.zapis, "3\n-1\n", 5), 5);
-        vstupni.zavri_zapis();
-        std::string prepis = precti_vse(vystupni.cteni);
-        EXPECT_EQ(pockej_na(pid, 10), 0);
+        ASSERT_EQ(::write(pozde.vstup, "3\n-1\n", 5), 5);
+        pozde.zavri_vstup();
+        std::string prepis = precti_vse(pozde.vystup);
+        EXPECT_EQ(pozde.konec(10).status, 0);
         EXPECT_EQ(prepis.substr(0, (ZACATEK + hledam(3, 8)).size()), ZACATEK + hledam(3, 8));
     }
 }
-
-#ifdef STRACE
-// strace with `vstrikni` injected into the calls `volani` that touch
-// `cesta`, logging each call to `zaznam`. (LeakSanitizer cannot work under
-// a tracer.) Calls marked '?' may be missing on an architecture: arm64 has
-// ppoll and openat, not poll and open.
-std::vector<std::string> strace(const std::string &zaznam, const std::string &cesta,
-                                const std::string &volani, const std::vector<std::string> &vstrikni) {
-    std::vector<std::string> r{"env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f", "--quiet=all", "-o", zaznam,
-                               "-P", cesta, "-e", "trace=" + volani};
-    for (const std::string &v : vstrikni)
-        r.insert(r.end(), {"-e", "inject=" + v});
-    return r;
-}
-
-// An injection that never happened tests nothing: each one must show in
-// the log as a call of its set marked (INJECTED).
-void over_vstriknuti(const std::string &zaznam, const std::vector<std::string> &vstrikni) {
-    std::string log = precti_soubor(zaznam);
-    for (const std::string &v : vstrikni) {
-        std::string sada = v.substr(0, v.find(':'));
-        bool bylo = false;
-        std::size_t a = 0;
-        while (!bylo && a <= sada.size()) {
-            std::size_t b = std::min(sada.find(',', a), sada.size());
-            std::string jmeno = sada.substr(a, b - a);
-            if (!jmeno.empty() && jmeno[0] == '?')
-                jmeno.erase(0, 1);
-            std::istringstream radky(log);
-            for (std::string r; !bylo && std::getline(radky, r);) {
-                std::size_t z = r.find_first_not_of("0123456789 ");
-                bylo = z != std::string::npos && r.compare(z, jmeno.size() + 1, jmeno + "(") == 0 &&
-                       r.find("(INJECTED)") != std::string::npos;
-            }
-            a = b + 1;
-        }
-        EXPECT_TRUE(bylo) << "strace never injected " << v << "; its log:\n" << log;
-    }
-}
-#endif
-
-#ifdef STRACE
-// How many calls strace logged after the first injected one.
-int volani_po_vstriknuti(const std::string &zaznam) {
-    std::istringstream radky(precti_soubor(zaznam));
-    int po = -1;
-    for (std::string r; std::getline(radky, r);) {
-        bool volani = r.find('(') != std::string::npos && r.find("+++") == std::string::npos &&
-                      r.find("---") == std::string::npos;
-        if (po >= 0 && volani)
-            ++po;
-        else if (po < 0 && r.find("(INJECTED)") != std::string::npos)
-            po = 0;
-    }
-    return po < 0 ? 0 : po;
-}
-#endif
 
 // A read of the key file that fails half-way refuses the file, however good
 // the part before it was.
@@ -318,7 +234,7 @@ TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
         // Only reads of the key file count, and the second of them fails.
         const std::vector<std::string> eio{"read:error=EIO:when=2"};
         const std::string zaznam = s.koren + "/strace";
-        vysledek v = spust_v(s, p.cesta, {klice}, "-1\n", strace(zaznam, soubor_klicu, "read", eio));
+        vysledek v = spust_v(s, p.cesta, {klice}, "-1\n", pod_strace(STRACE, zaznam, soubor_klicu, "read", eio));
         over_vstriknuti(zaznam, eio);
         EXPECT_EQ(v.vystup, NEOTEVREN);
         EXPECT_EQ(v.status, 1);
@@ -391,7 +307,7 @@ TEST(Programy, EverySystemCallResultIsHandled) {
             const std::string cesta[] = {s.koren + "/stdin", s.koren + "/stdout", soubor_klicu};
             const std::string zaznam = s.koren + "/strace";
             vysledek v = spust_v(s, p.cesta, {PRIKLAD}, t.jine_odpovedi.value_or(odpovedi),
-                                 strace(zaznam, cesta[t.na], t.volani, t.vstrikni));
+                                 pod_strace(STRACE, zaznam, cesta[t.na], t.volani, t.vstrikni));
             over_vstriknuti(zaznam, t.vstrikni);
             if (t.naposled) {
                 EXPECT_EQ(volani_po_vstriknuti(zaznam), 0) << "the failed call was tried again, or another made";
@@ -443,25 +359,14 @@ TEST(Programy, TheKeyFileIsClosedOnceLoaded) {
     for (const testovany &p : PROGRAMY) {
         SCOPED_TRACE(p.nazev);
         slozka_behu s;
-        priprav_klice(s, {PRIKLAD});
-        roura odpovedi, vystup;
-        int chyby = otevri("/dev/null", O_WRONLY);
-        pid_t pid = spust_proces(prikaz(p.cesta), s.prac, odpovedi.cteni, vystup.zapis, chyby);
-        odpovedi.zavri_cteni();
-        vystup.zavri_zapis();
-        ::close(chyby);
+        pripojeni spojeni = pripojeni::se_vstupem(proud::do_roury());
+        spojeni.vystup = proud::do_roury();
+        bezici b(s, p.cesta, {PRIKLAD}, "", spojeni);
         // The prompt is out: the program now waits for the reply.
-        std::string prepis;
-        char buf[4096];
-        while (prepis.find(VYZVA) == std::string::npos) {
-            ssize_t n = ::read(vystup.cteni, buf, sizeof buf);
-            ASSERT_GT(n, 0) << prepis;
-            prepis.append(buf, static_cast<std::size_t>(n));
-        }
-        EXPECT_EQ(deskriptory(pid), (std::vector<int>{0, 1, 2}));
-        ASSERT_EQ(::write(odpovedi.zapis, "-1\n", 3), 3);
-        odpovedi.zavri_zapis();
-        EXPECT_EQ(pockej_na(pid, 10), 0);
+        b.cti_po(VYZVA);
+        EXPECT_EQ(deskriptory(b.pid), (std::vector<int>{0, 1, 2}));
+        ASSERT_EQ(::write(b.vstup, "-1\n", 3), 3);
+        EXPECT_EQ(b.konec(10).status, 0);
     }
 }
 
@@ -471,7 +376,7 @@ TEST(Programy, TheKeyFileIsClosedOnceLoaded) {
 // is refused rather than read as standard input.
 TEST(Programy, TheKeyFileNeverStandsAtAStandardDescriptor) {
     JEN_POSIX("descriptors are a POSIX matter");
-    const proud ZAVRENY{proud::zavreny, ""};
+    const proud ZAVRENY = proud::zavrit();
     pripojeni bez[3];
     bez[0].vstup = ZAVRENY;
     bez[1].vystup = ZAVRENY;

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -222,36 +224,119 @@ static int otevri_proud(const proud &p, const std::string &zachyceny, int prizna
     if (p.jak == proud::zavreny)
         return -1;
     const std::string &cesta = p.jak == proud::cesta ? p.kam : zachyceny;
-    int fd = ::open(cesta.c_str(), priznaky, 0600);
+    int fd = ::open(cesta.c_str(), priznaky | O_CLOEXEC, 0600);
     if (fd < 0)
         throw std::runtime_error("cannot open " + cesta);
     return fd;
 }
 
-vysledek spust_v(const slozka_behu &s, const std::string &program,
-                 const klicovy_soubor &soubor, const std::string &vstup,
-                 const std::vector<std::string> &obal, const pripojeni &spojeni) {
+bezici::bezici(const slozka_behu &slozka, const std::string &program, const klicovy_soubor &soubor,
+               const std::string &text, const pripojeni &spojeni, const std::vector<std::string> &obal)
+    : s(slozka) {
     priprav_klice(s, soubor);
     std::string vst = s.koren + "/stdin", vys = s.koren + "/stdout", chy = s.koren + "/stderr";
-    zapis(vst, vstup);
+    zapis(vst, text);
     zapis(vys, "");
+    zapis(chy, "");
 
     std::vector<std::string> slova = obal;
     for (std::string &w : prikaz(program))
         slova.push_back(std::move(w));
     slova.insert(slova.end(), spojeni.argumenty.begin(), spojeni.argumenty.end());
-    int i = otevri_proud(spojeni.vstup, vst, O_RDONLY);
-    int o = otevri_proud(spojeni.vystup, vys, O_WRONLY | O_CREAT | O_TRUNC);
-    int e = otevri_proud(spojeni.chyby, chy, O_WRONLY | O_CREAT | O_TRUNC);
-    pid_t pid = spust_proces(slova, s.prac, i, o, e, spojeni.bez_sigpipe);
-    for (int fd : {i, o, e})
-        if (fd >= 0)
-            ::close(fd);
+
+    // The program's ends of its streams, closed here once it has them.
+    std::optional<roura> do_vstupu, z_vystupu;
+    int fd[3] = {-1, -1, -1};
+    auto zavri_jeho = [&] {
+        for (int &f : fd)
+            if (f >= 0)
+                ::close(std::exchange(f, -1));
+        if (do_vstupu)
+            do_vstupu->zavri_cteni();
+        if (z_vystupu)
+            z_vystupu->zavri_zapis();
+    };
+    try {
+        const proud &in = spojeni.vstup, &out = spojeni.vystup;
+        if (in.jak == proud::rourou || in.jak == proud::z_prikazu) {
+            do_vstupu.emplace();
+            if (in.neblokujici)
+                nastav_neblokujici(do_vstupu->cteni);
+            if (in.jak == proud::z_prikazu)
+                pred = spust_proces(in.slova, s.prac, -1, do_vstupu->zapis, -1);
+            else
+                vstup = std::exchange(do_vstupu->zapis, -1);
+            do_vstupu->zavri_zapis();
+        } else {
+            fd[0] = otevri_proud(in, vst, O_RDONLY);
+        }
+        if (out.jak == proud::rourou) {
+            z_vystupu.emplace();
+            if (out.neblokujici)
+                nastav_neblokujici(z_vystupu->zapis);
+            vystup = std::exchange(z_vystupu->cteni, -1);
+        } else {
+            fd[1] = otevri_proud(out, vys, O_WRONLY | O_CREAT | O_TRUNC);
+        }
+        fd[2] = otevri_proud(spojeni.chyby, chy, O_WRONLY | O_CREAT | O_TRUNC);
+        pid = spust_proces(slova, s.prac, do_vstupu ? do_vstupu->cteni : fd[0],
+                           z_vystupu ? z_vystupu->zapis : fd[1], fd[2], spojeni.bez_sigpipe);
+    } catch (...) {
+        zavri_jeho();
+        zavri_vstup();
+        zavri_vystup();
+        if (pred > 0)
+            pockej_na(pred, 0);
+        throw;
+    }
+    zavri_jeho();
     // (Written from here, not from a thread: the program reads its key file
-    // before anything else, and its streams are files.)
+    // before anything else.)
     podavej(s, soubor, spojeni.behem_cteni, pid);
+}
+
+bezici::~bezici() {
+    zavri_vstup();
+    zavri_vystup();
+    for (pid_t p : {pid, pred})
+        if (p > 0)
+            pockej_na(p, 0);
+}
+
+void bezici::zavri_vstup() {
+    if (vstup >= 0)
+        ::close(std::exchange(vstup, -1));
+}
+
+void bezici::zavri_vystup() {
+    if (vystup >= 0)
+        ::close(std::exchange(vystup, -1));
+}
+
+std::string bezici::cti_po(const std::string &text) {
+    std::string r;
+    char buf[4096];
+    while (r.find(text) == std::string::npos) {
+        ssize_t n = ::read(vystup, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ADD_FAILURE() << "the output ended before \"" << text << "\"; it was:\n" << r;
+            break;
+        }
+        r.append(buf, static_cast<std::size_t>(n));
+    }
+    return r;
+}
+
+vysledek bezici::konec(double sekundy) {
+    zavri_vstup();
+    zavri_vystup();
     vysledek v;
-    v.status = pockej_na(pid, 120);
+    v.status = pockej_na(std::exchange(pid, -1), sekundy);
+    if (pred > 0)
+        pockej_na(std::exchange(pred, -1), sekundy);
+    std::string vys = s.koren + "/stdout", chy = s.koren + "/stderr";
     v.vystup = precti_soubor(vys);
     v.chyby = precti_soubor(chy);
     if (v.status == 128 + SIGXFSZ || v.vystup.size() >= strop_vystupu ||
@@ -262,10 +347,15 @@ vysledek spust_v(const slozka_behu &s, const std::string &program,
         v.vystup.resize(std::min<std::size_t>(v.vystup.size(), 200));
         v.chyby.resize(std::min<std::size_t>(v.chyby.size(), 200));
     }
-    fs::remove(vst);
-    fs::remove(vys);
-    fs::remove(chy);
+    for (const std::string &f : {s.koren + "/stdin", vys, chy})
+        fs::remove(f);
     return v;
+}
+
+vysledek spust_v(const slozka_behu &s, const std::string &program,
+                 const klicovy_soubor &soubor, const std::string &vstup,
+                 const std::vector<std::string> &obal, const pripojeni &spojeni) {
+    return bezici(s, program, soubor, vstup, spojeni, obal).konec();
 }
 
 vysledek spust(const std::string &program, const klicovy_soubor &soubor,

@@ -79,8 +79,37 @@ struct klicovy_soubor {
 
 // Where a standard stream of the program goes, beyond the captured files.
 struct proud {
-    enum { zachyceny, zavreny, cesta } jak = zachyceny;
-    std::string kam; // for `cesta`: a file or device to open
+    enum { zachyceny, zavreny, cesta, rourou, z_prikazu } jak = zachyceny;
+    std::string kam;                // for `cesta`: a file or device to open
+    std::vector<std::string> slova; // for `z_prikazu`: whose output is the program's input
+    bool neblokujici = false;       // for `rourou`: the program's end in O_NONBLOCK mode
+
+    // A pipe whose other end the test holds (bezici::vstup or ::vystup).
+    static proud do_roury(bool neblokujici = false) {
+        proud p;
+        p.jak = rourou;
+        p.neblokujici = neblokujici;
+        return p;
+    }
+    // Standard input only: the output of a command started with it, as in
+    // `yes 3 | rozdel`.
+    static proud od(std::vector<std::string> slova) {
+        proud p;
+        p.jak = z_prikazu;
+        p.slova = std::move(slova);
+        return p;
+    }
+    static proud zavrit() {
+        proud p;
+        p.jak = zavreny;
+        return p;
+    }
+    static proud do_souboru(std::string kam) {
+        proud p;
+        p.jak = cesta;
+        p.kam = std::move(kam);
+        return p;
+    }
 };
 
 struct pripojeni {
@@ -103,6 +132,41 @@ struct pripojeni {
     std::function<void(pid_t)> behem_cteni;
 };
 
+// A program started in `s` and left running, so that a test can talk to it
+// through the pipes it asked for, or look at it while it waits. Whatever
+// still runs when it goes is killed.
+class bezici {
+public:
+    // `vstup` is what a captured standard input holds; `obal` goes before
+    // the program's command line (valgrind, say). A key file in pieces has
+    // been handed over when this returns.
+    bezici(const slozka_behu &s, const std::string &program, const klicovy_soubor &soubor,
+           const std::string &vstup, const pripojeni &spojeni = {},
+           const std::vector<std::string> &obal = {});
+    ~bezici();
+    bezici(const bezici &) = delete;
+    bezici &operator=(const bezici &) = delete;
+
+    // Reads standard output (a pipe) until `text` has appeared in it;
+    // returns all it read, or fails the test at its end.
+    std::string cti_po(const std::string &text);
+    void zavri_vstup();
+    void zavri_vystup();
+    // Waits for the end (the test's ends of the pipes closed first, the
+    // program killed after `sekundy`, status -1), then gives the status
+    // and the captured streams. Standard output and error are captured up
+    // to strop_vystupu each; a run that reaches that fails the test.
+    vysledek konec(double sekundy = 120);
+
+    pid_t pid = -1;
+    int vstup = -1;  // write here to reach its standard input, when a pipe
+    int vystup = -1; // read its standard output here, when a pipe
+
+private:
+    const slozka_behu &s;
+    pid_t pred = -1; // the command feeding standard input, if any
+};
+
 // Starts `argv` in `prac` with the given descriptors as its standard input,
 // output and error (-1: closed), and no other; `vlastni_relace` puts it in
 // a session of its own. Returns the process id.
@@ -112,9 +176,7 @@ pid_t spust_proces(const std::vector<std::string> &argv, const std::string &prac
 // `sekundy`, when the process is killed.
 int pockej_na(pid_t pid, double sekundy);
 
-// `obal` goes before the program's command line (valgrind, say). Standard
-// output and error are captured up to strop_vystupu each; a run that
-// reaches that fails the test.
+// A run to its end: `bezici` then `konec`.
 vysledek spust(const std::string &program, const klicovy_soubor &soubor,
                const std::string &vstup, const std::vector<std::string> &obal = {});
 
