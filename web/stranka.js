@@ -821,7 +821,12 @@
   // It touches nothing of the page's own run.
   async function spustRouru({ program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [] }) {
     if (!PROGRAMY.includes(nazev)) throw new Error('no such program: ' + nazev);
-    const bajty = (x) => (typeof x === 'string' ? Uint8Array.from(x, (c) => c.charCodeAt(0) & 0xff) : x);
+    const bajty = (x) => {
+      if (typeof x !== 'string') return x;
+      const u = new Uint8Array(x.length);
+      for (let i = 0; i < x.length; i++) u[i] = x.charCodeAt(i);
+      return u;
+    };
     const r = { vystup: '', chyby: '' };
     let zbyva = bajty(vstup);
     const klic = soubor === null ? null : bajty(soubor);

@@ -747,6 +747,24 @@ chromiumSam('velke-vlozeni', async () => {
   await s.ctrl('c');
   await s.cekej(() => window.prvky.stav() === 'preruseno', 5000);
   assert.ok(Date.now() - pred <= 1000, 'Ctrl-C handled in ' + (Date.now() - pred) + ' ms, round trips included');
+  // A piped run as long, with no terminal to wait for, still lets the
+  // page take its turn now and then.
+  const dlouhy = '3\n'.repeat(600000) + '-1\n';
+  const roura = await s.eval((t, k) => new Promise((hotovo) => {
+    let posledni = performance.now(), mezera = 0;
+    const tikani = setInterval(() => {
+      mezera = Math.max(mezera, performance.now() - posledni);
+      posledni = performance.now();
+    }, 1);
+    setTimeout(async () => {
+      const r = await window.prvky.spust({ program: 'poradi', klice: k, vstup: t });
+      clearInterval(tikani);
+      hotovo({ stav: r.stav, delka: r.vystup.length, mezera: Math.max(mezera, performance.now() - posledni) });
+    }, 0);
+  }), dlouhy, PRIKLAD);
+  const dlouhyLinux = naLinuxu('poradi', PRIKLAD, dlouhy);
+  assert.deepEqual([roura.stav, roura.delka], [0, dlouhyLinux.vystup.length], 'the piped run as on Linux');
+  assert.ok(roura.mezera <= 100, 'the page waited ' + roura.mezera + ' ms for its turn during a piped run');
   await zavri(s);
 });
 
