@@ -57,19 +57,22 @@ function cesta(druh) {
   return c && fs.existsSync(c) ? c : null;
 }
 
-// Starts a browser of `druh`. Its `stranka()` opens a page, whose calls are
+// Starts a browser of `druh`, in Czech (`jazyk`, as a learner's browser
+// here is, unless told otherwise). Its `stranka()` opens a page, whose calls are
 // the same on every engine: goto, eval (a function and its arguments, run
 // in the page), klik, napis (text typed a key at a time, '\n' as Enter),
 // ctrl (a key with Control), klavesa (Backspace, Tab or Enter), cekej (until a function run in the page gives
 // true). Pages of puppeteer's engines also have `p`, the puppeteer page.
-async function prohlizec(druh) {
-  if (druh === 'webkit') return webkit();
+async function prohlizec(druh, jazyk = 'cs') {
+  if (druh === 'webkit') return webkit(jazyk);
   const puppeteer = require('puppeteer-core');
   const volby = druh === 'firefox'
-    ? { browser: 'firefox', executablePath: cesta('firefox'), headless: true }
+    ? { browser: 'firefox', executablePath: cesta('firefox'), headless: true,
+      extraPrefsFirefox: { 'intl.accept_languages': jazyk } }
     : { executablePath: cesta('chromium'), headless: true,
       // Chromium refuses to start as root with its sandbox on.
-      args: CHROMIUM_VOLBY.concat(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []) };
+      args: CHROMIUM_VOLBY.concat(['--accept-lang=' + jazyk],
+        process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []) };
   const b = await puppeteer.launch(volby);
   return {
     druh,
@@ -103,9 +106,11 @@ async function prohlizec(druh) {
 
 // WebKitGTK through WebKitWebDriver, spoken to over HTTP: a session is one
 // MiniBrowser window under a virtual display.
-async function webkit() {
+async function webkit(jazyk) {
   const port = 20000 + Math.floor(Math.random() * 20000);
-  const ridic = spawn('xvfb-run', ['-a', cesta('webkit'), '--port=' + port], { stdio: 'ignore', detached: true });
+  // (WebKitGTK takes its languages from the environment.)
+  const ridic = spawn('xvfb-run', ['-a', cesta('webkit'), '--port=' + port],
+    { stdio: 'ignore', detached: true, env: { ...process.env, LANGUAGE: jazyk } });
   const url = 'http://127.0.0.1:' + port;
   const pozadavek = async (metoda, kam, telo) => {
     const r = await fetch(url + kam, { method: metoda, headers: { 'Content-Type': 'application/json' },
