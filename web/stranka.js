@@ -275,12 +275,13 @@
 
     // What the run shows, its echo and output alike, in order. In the
     // predict-first mode everything from an answer's first byte on is held
-    // back until the learner has predicted it (propust). (An answer comes
-    // in one write: the program writes only when it is about to read, or
-    // when its buffer, far larger than any answer, is full.)
+    // back until the learner has predicted it (propust). (The answer line
+    // starts a write: the program writes its prompt out before it reads
+    // the reply, and the answer is the first it writes after.)
     function vydej(b, kus) {
       if (b.zadrzeno) {
         b.zadrzeno.push(kus);
+        if (kus.kanal === 1) udalosti.zadrzeno(p, b);
         return;
       }
       if (b.hadani && kus.kanal === 1) {
@@ -1019,9 +1020,10 @@
       napis(el, f);
     }
 
-    // The program's answer, read from the held text: the answer line comes
-    // whole, in one write.
+    // The program's answer, read from the held text once its line is
+    // whole.
     function zadrzeno(p, b) {
+      if (ceka || poradiCeka) return;
       const m = / hledam (-?\d+) nejvetsi prvek: (.*)\n/.exec(p.zadrzenyText());
       if (!m) return;
       ceka = { p, k: Number(m[1]), odpoved: /^-?\d+$/.test(m[2]) ? m[2] : null, klicu: b.klice.length };

@@ -818,3 +818,164 @@ chromium('klice-lekce', async () => {
   await t.zavri();
   await zavri(s);
 });
+
+// -- the lesson modes --------------------------------------------------------
+
+const nastavRezim = (s, rezim) => s.eval((r) => {
+  const v = document.getElementById('rezim');
+  v.value = r;
+  v.dispatchEvent(new Event('change'));
+}, rezim);
+const text = (s, id) => s.eval((i) => document.getElementById(i).textContent, id);
+const vysledek = (s, id) => s.eval((i) => document.getElementById(i).dataset.vysledek, id);
+const tipCeka = (s) => s.cekej(() => !document.getElementById('tip').disabled);
+// What a panel's terminal shows and what its bars mark, in one look.
+const pohled = (s, nazev) => s.eval(async (n) => ({
+  obrazovka: await window.prvky.obrazovka(n),
+  vystup: window.prvky.vystup(n),
+  odpoved: Array.from(document.querySelectorAll('.pole [data-odpoved]'), (e) => e.dataset.klic),
+  kroky: window.prvky.kroky(n),
+}), nazev);
+const porovnaniVeVystupu = (v) => Array.from(v.matchAll(/^ {2}porovnani (\d+)/gm), (m) => Number(m[1]));
+
+// Predict first, from a link that sets the exercise: each answer is held
+// back (nothing of it in the terminal, the bars or the player) until a
+// prediction is in, then graded against the answer printed; at the end of
+// the link's questions, the score.
+chromium('hadani', async () => {
+  const vstup = '3\n11\n7\n2\n';
+  const s = await otevri('?rezim=hadani&program=poradi&klice=' + encodeURIComponent(PRIKLAD)
+    + '&vstup=' + encodeURIComponent(vstup));
+  const otazky = [
+    { k: 3, tip: '5', jak: 'spatne', veta: /3\. největší klíč je 8\. Váš klíč 5 je menší\./, skore: '0 z 1' },
+    { k: 11, tip: null, jak: 'spravne', veta: /^Správně: takový klíč neexistuje: k = 11 není mezi 1 a 10\.$/, skore: '1 z 2' },
+    { k: 7, tip: '4', jak: 'spravne', veta: /^Správně: 7\. největší klíč je 4\.$/, skore: '2 z 3' },
+    { k: 2, tip: '10', jak: 'spatne', veta: /^Špatně: 2\. největší klíč je 9\. Váš klíč 10 je větší\.$/, skore: '2 z 4' },
+  ];
+  let pred = ZACATEK + VYZVA;
+  for (const o of otazky) {
+    await tipCeka(s);
+    await snimek(s);
+    const drzeno = await pohled(s);
+    assert.ok(!drzeno.obrazovka.includes('hledam ' + o.k + ' '), 'k = ' + o.k + ': the answer is held back:\n' + drzeno.obrazovka);
+    assert.equal(drzeno.vystup, pred, 'k = ' + o.k + ': nothing more shown than before it');
+    assert.match(await text(s, 'vyzva-tipu'), new RegExp('k = ' + o.k + ':'), 'the question asked');
+    if (o.k === 3) {
+      assert.deepEqual([drzeno.odpoved, drzeno.kroky, await s.eval(() => document.getElementById('prehravac').hidden)],
+        [[], 0, true], 'nothing of it in the bars or the player');
+      // not a key: said, and still waiting
+      await s.eval(() => { document.getElementById('tip').value = 'osm'; });
+      await s.klik('#odeslat-tip');
+      assert.match(await text(s, 'hodnoceni'), /celé číslo/);
+      assert.equal(await s.eval(() => document.getElementById('tip').disabled), false);
+    }
+    if (o.tip === null) {
+      await s.klik('#tip-neexistuje');
+    } else {
+      await s.eval(() => { document.getElementById('tip').value = ''; });
+      await s.p.focus('#tip');
+      await s.napis(o.tip + '\n');
+    }
+    assert.equal(await vysledek(s, 'hodnoceni'), o.jak, 'k = ' + o.k + ': graded');
+    assert.match(await text(s, 'hodnoceni'), o.veta);
+    assert.equal(await text(s, 'skore'), o.skore, 'the score');
+    await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 5000, o.k);
+    pred = await vystup(s);
+  }
+  await s.cekej(() => document.getElementById('konec-cviceni').textContent !== '');
+  assert.equal(await text(s, 'konec-cviceni'), 'Konec cvičení: 2 z 4 správně.');
+  const konecny = await pohled(s);
+  assert.deepEqual(konecny.odpoved, ['9'], 'the last answer in the bars');
+  // (Linux meets the end of its input there, and says so with a line end.)
+  assert.equal(konecny.vystup.slice(SMAZANI.length) + '\n', naLinuxu('poradi', PRIKLAD, vstup, ['--kroky']).vystup,
+    'everything shown at the end, as on Linux');
+  // the link round trip keeps the mode and the questions
+  await s.klik('#odkaz');
+  const adresa = await s.eval(() => document.getElementById('odkaz-text').value);
+  assert.match(adresa, /rezim=hadani/);
+  const t = await b.stranka();
+  await t.goto(adresa);
+  await t.cekej(() => window.prvky && window.prvky.pripraveno() && !document.getElementById('tip').disabled);
+  assert.match(await text(t, 'vyzva-tipu'), /k = 3:/, 'the copied link asks the same questions');
+  await t.zavri();
+  await zavri(s);
+});
+
+// rozdel's listing after the partition, predicted: a wrong position is
+// marked in the bars; the question can be skipped.
+chromium('hadani-vypis', async () => {
+  const s = await otevri('?rezim=hadani&program=rozdel&klice=' + encodeURIComponent(PRIKLAD)
+    + '&vstup=' + encodeURIComponent('3\n7\n'));
+  const vypisy = naLinuxu('rozdel', PRIKLAD, '3\n7\n', ['--kroky']).vystup.split('\n').filter((r) => /^-?\d+(,-?\d+)+$/.test(r));
+  const [, po3] = vypisy; // the opening listing, then one after each answer
+  await tipCeka(s);
+  await s.p.focus('#tip');
+  await s.napis('8\n');
+  assert.equal(await vysledek(s, 'hodnoceni'), 'spravne');
+  assert.equal(await s.eval(() => document.getElementById('radek-poradi').hidden), false, 'the listing asked for');
+  assert.ok(!(await pohled(s)).obrazovka.includes('hledam 3 '), 'still held back');
+  // two positions planted wrong: 0 and 4 exchanged
+  const spatny = po3.split(',');
+  [spatny[0], spatny[4]] = [spatny[4], spatny[0]];
+  await s.eval((v) => { document.getElementById('tip-poradi').value = v; }, spatny.join(', '));
+  await s.klik('#odeslat-poradi');
+  await s.cekej((v) => window.prvky.vystup().includes(v), 5000, po3);
+  await snimek(s);
+  assert.equal(await vysledek(s, 'hodnoceni-poradi'), 'spatne');
+  assert.match(await text(s, 'hodnoceni-poradi'), /8 z 10 pozic/);
+  const ruzne = () => s.eval(() => Array.from(document.querySelectorAll('#pole [data-ruzny]'), (e) => Number(e.dataset.pozice)));
+  assert.deepEqual(await ruzne(), [0, 4], 'the differing positions marked');
+  // the second question: key right, listing skipped
+  await tipCeka(s);
+  await s.p.focus('#tip');
+  await s.napis('4\n');
+  await s.klik('#preskocit-poradi');
+  await s.cekej((v) => window.prvky.vystup().includes(v), 5000, vypisy[2]);
+  await snimek(s);
+  assert.deepEqual(await ruzne(), [], 'nothing marked when skipped');
+  assert.equal(await vysledek(s, 'hodnoceni-poradi'), undefined);
+  assert.equal(await text(s, 'skore'), '2 z 2');
+  await zavri(s);
+});
+
+// Both methods on the same keys: one line typed reaches both runs, each
+// answers as on Linux, and the chart and the counts are the step lines'.
+chromium('srovnani', async () => {
+  const s = await otevri('?rezim=srovnani&klice=' + encodeURIComponent(PRIKLAD));
+  await s.klik('#spustit');
+  await s.cekej(() => window.prvky.ceka('rozdel') && window.prvky.ceka('poradi'));
+  const radky = ['3', '7', '1', '12', '3'];
+  for (const r of radky) {
+    await s.napis(r + '\n');
+    await s.cekej(() => window.prvky.ceka('rozdel') && window.prvky.ceka('poradi'));
+  }
+  await s.napis('-1\n');
+  await s.cekej(() => window.prvky.stav('rozdel') === 0 && window.prvky.stav('poradi') === 0);
+  await snimek(s);
+  const vstup = radky.map((r) => r + '\n').join('') + '-1\n';
+  const vysledky = {};
+  for (const nazev of ['rozdel', 'poradi']) {
+    const web = await s.eval((n) => window.prvky.vystup(n), nazev);
+    const linux = naLinuxu(nazev, PRIKLAD, vstup, ['--kroky']).vystup;
+    assert.equal(web.slice(SMAZANI.length), linux, nazev + ': the same bytes as on Linux');
+    const graf = await s.eval((n) => Array.from(document.querySelectorAll('#graf [data-program="' + n + '"] [data-porovnani]'),
+      (e) => [Number(e.dataset.otazka), Number(e.dataset.porovnani)]), nazev);
+    const pocty = porovnaniVeVystupu(linux);
+    assert.equal(pocty.length, radky.length, nazev + ': every answer with its counts');
+    assert.deepEqual(graf, pocty.map((c, i) => [i + 1, c]), nazev + ': the chart');
+    vysledky[nazev] = { pocty, pocitadla: await text(s, 'pocitadla-' + nazev) };
+  }
+  assert.match(vysledky.rozdel.pocitadla, new RegExp('^Tato odpověď: ' + vysledky.rozdel.pocty[4] + ' porovnání, '));
+  assert.match(vysledky.poradi.pocitadla, new RegExp('^Tato odpověď: ' + vysledky.poradi.pocty[4] + ' porovnání\\. '));
+  assert.equal(await s.eval(() => document.getElementById('shoda').dataset.shoda), 'ano', 'the answers agree');
+  assert.match(await text(s, 'shoda'), /5 otázek/);
+  // each panel's bars show its own answer
+  const hvezdy = await s.eval(() => ['rozdel', 'poradi'].map((n) => document.querySelector('#pole-' + n + ' [data-odpoved]').dataset.klic));
+  assert.deepEqual(hvezdy, ['8', '8'], 'both bars mark the answer');
+  // Ctrl-C ends both
+  await s.klik('#spustit');
+  await s.cekej(() => window.prvky.ceka('rozdel') && window.prvky.ceka('poradi'));
+  await s.ctrl('c');
+  await s.cekej(() => window.prvky.stav('rozdel') === 'preruseno' && window.prvky.stav('poradi') === 'preruseno');
+  await zavri(s);
+});
