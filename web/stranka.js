@@ -873,6 +873,10 @@
       for (const nazev of PROGRAMY) {
         const kopie = sablonaPanelu.cloneNode(true);
         for (const e of [kopie, ...kopie.querySelectorAll('[id]')]) e.id += '-' + nazev;
+        // (Two of each landmark and control: their names say whose.)
+        for (const e of kopie.querySelectorAll('[aria-label]')) {
+          for (const a of ['aria-label', 'data-en-aria-label']) if (e.hasAttribute(a)) e.setAttribute(a, e.getAttribute(a) + ': ' + nazev);
+        }
         const nadpis = kopie.querySelector('.nadpis-panelu');
         nadpis.textContent = nazev;
         nadpis.hidden = false;

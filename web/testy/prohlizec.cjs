@@ -979,3 +979,130 @@ chromium('srovnani', async () => {
   await s.cekej(() => window.prvky.stav('rozdel') === 'preruseno' && window.prvky.stav('poradi') === 'preruseno');
   await zavri(s);
 });
+
+// The page's own texts, each element's in one look: every element outside
+// the terminals that shows text of its own, with that text, and the
+// accessible names the page gives.
+const textyStranky = (s) => s.eval(() => {
+  const r = [];
+  const vidi = (e) => (e.checkVisibility ? e.checkVisibility() : e.getClientRects().length > 0);
+  document.querySelectorAll('body *').forEach((e, i) => {
+    if (e.closest('.terminal, script, style, svg')) return;
+    const vlastni = Array.from(e.childNodes).filter((u) => u.nodeType === 3).map((u) => u.textContent).join('').trim();
+    const viditelny = e.tagName === 'OPTION' ? vidi(e.parentElement) : vidi(e);
+    if (vlastni && viditelny) r.push({ i, kde: e.id || e.tagName, text: vlastni.replace(/\s+/g, ' ') });
+    for (const a of ['aria-label', 'title']) if (e.hasAttribute(a) && viditelny) r.push({ i, kde: (e.id || e.tagName) + '@' + a, text: e.getAttribute(a) });
+  });
+  return r;
+});
+// Texts that are the same in both languages: names, signs, numbers.
+const STEJNE = /^(cisla\.txt|Program|rozdel|poradi|čeština|English|[▶◀⇤⇥▏❚]+|\d+\. k = -?\d+: -?\d+|k = -?\d+|[\d\s,.:;=()–-]*)$/;
+
+async function prelozeno(s, jak) {
+  const cs = await textyStranky(s);
+  const pred = await s.eval(async () => ({ vystup: window.prvky.vystup(), obrazovka: await window.prvky.obrazovka() }));
+  await s.eval(() => {
+    const v = document.getElementById('jazyk');
+    v.value = 'en';
+    v.dispatchEvent(new Event('change'));
+  });
+  await snimek(s);
+  const en = await textyStranky(s);
+  const zustalo = cs.filter((x) => !STEJNE.test(x.text) && en.some((y) => y.i === x.i && y.kde === x.kde && y.text === x.text));
+  assert.deepEqual(zustalo, [], jak + ': every text of the page changes');
+  assert.equal(await s.eval(() => document.documentElement.lang), 'en', jak + ': lang follows');
+  const po = await s.eval(async () => ({ vystup: window.prvky.vystup(), obrazovka: await window.prvky.obrazovka() }));
+  assert.deepEqual(po, pred, jak + ': the terminal\'s bytes stay as they were');
+  return { cs, en };
+}
+
+// Czech or English: the browser's language, the link's, the choice; every
+// text of the page in every mode changes with it, the dialogue does not.
+chromium('jazyk', async () => {
+  // prohlizeni, after an answer
+  let s = await otevri();
+  assert.equal(await s.eval(() => document.documentElement.lang), 'cs', 'a Czech browser: Czech');
+  await spust(s, 'rozdel', PRIKLAD);
+  await s.napis('3\n');
+  await cekej(s);
+  await snimek(s);
+  const { en } = await prelozeno(s, 'watching');
+  assert.ok(en.some((x) => x.kde === 'popis-kroku' && /^Done: the 3rd largest key is 8\. Key comparisons: 11, 3 exchanges\.$/.test(x.text)),
+    'the step described in English');
+  assert.equal(await s.eval(() => document.getElementById('glosa').hidden), false, 'the gloss of the dialogue shown');
+  assert.match(await text(s, 'glosa'), /Zadej k-ty nejvetsi prvek.*Enter k for the k-th largest key/);
+  await s.eval(() => {
+    const v = document.getElementById('jazyk');
+    v.value = 'cs';
+    v.dispatchEvent(new Event('change'));
+  });
+  assert.equal(await text(s, 'popis-kroku'), 'Hotovo: 3. největší klíč je 8. Porovnání klíčů: 11, 3 výměny.', 'and back');
+  await zavri(s);
+  // predict first, with a verdict
+  s = await otevri('?rezim=hadani&program=rozdel&vstup=' + encodeURIComponent('3\n'));
+  await tipCeka(s);
+  await s.p.focus('#tip');
+  await s.napis('5\n');
+  await prelozeno(s, 'predicting');
+  assert.equal(await text(s, 'hodnoceni'), 'Wrong: the 3rd largest key is 8. Your key 5 is smaller.', 'the verdict in English');
+  await zavri(s);
+  // both methods, after an answer
+  s = await otevri('?rezim=srovnani&vstup=' + encodeURIComponent('3\n'));
+  await s.cekej(() => window.prvky.ceka('rozdel') && window.prvky.ceka('poradi') && document.getElementById('shoda').dataset.shoda);
+  await prelozeno(s, 'comparing');
+  await zavri(s);
+  // the link's choice, and an English browser
+  s = await otevri('?jazyk=en');
+  assert.equal(await text(s, 'spustit'), 'Run');
+  await zavri(s);
+  const anglicky = await prohlizec('chromium', 'en');
+  try {
+    const a = await anglicky.stranka();
+    await a.goto(sluzba.adresa + '/');
+    await a.cekej(() => window.prvky && window.prvky.pripraveno());
+    assert.equal(await a.eval(() => [document.documentElement.lang, document.getElementById('jazyk').value].join()), 'en,en',
+      'an English browser: English');
+    await a.goto(sluzba.adresa + '/?jazyk=cs');
+    await a.cekej(() => window.prvky && window.prvky.pripraveno());
+    assert.equal(await a.eval(() => document.documentElement.lang), 'cs', 'the link before the browser');
+  } finally {
+    await anglicky.zavri();
+  }
+});
+
+// Every mode, for everyone: axe-core, and no sideways scrolling on a phone.
+chromium('rezimy', async () => {
+  const pripravy = {
+    prohlizeni: { dotaz: '?vstup=' + encodeURIComponent('3\n'), hotovo: () => window.prvky.kroky() > 0 },
+    hadani: { dotaz: '?rezim=hadani&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('tip').disabled },
+    srovnani: { dotaz: '?rezim=srovnani&vstup=' + encodeURIComponent('3\n'),
+      hotovo: () => document.getElementById('shoda').dataset.shoda === 'ano' },
+  };
+  for (const [rezim, { dotaz, hotovo }] of Object.entries(pripravy)) {
+    for (const [jak, v] of [['desktop', { width: 1200, height: 900 }], ['320 px', { width: 320, height: 640, hasTouch: true, isMobile: true }]]) {
+      const s = await b.stranka();
+      await s.p.setViewport(v);
+      await s.goto(sluzba.adresa + '/' + dotaz);
+      await s.cekej(() => window.prvky && window.prvky.pripraveno());
+      await s.cekej(hotovo);
+      await snimek(s);
+      assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core');
+      if (rezim === 'hadani') {
+        await s.p.focus('#tip');
+        await s.napis('8\n');
+        await snimek(s);
+        assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with a verdict and the listing asked');
+      }
+      const r = await s.eval(() => ({ sirka: document.documentElement.scrollWidth, okno: window.innerWidth }));
+      assert.ok(r.sirka <= r.okno, rezim + ', ' + jak + ': no horizontal scrolling (' + r.sirka + ' > ' + r.okno + ')');
+      if (rezim === 'srovnani') {
+        const [a, c] = await s.eval(() => ['terminal-rozdel', 'terminal-poradi'].map((id) => document.getElementById(id).getBoundingClientRect().top));
+        assert.ok(v.width < 600 ? c > a : c === a, jak + ': the terminals ' + (v.width < 600 ? 'one above the other' : 'side by side'));
+      }
+      if (process.env.PRVKY_SNIMKY && jak === 'desktop') {
+        await s.p.screenshot({ path: path.join(process.env.PRVKY_SNIMKY, 'rezim-' + rezim + '.png'), fullPage: true });
+      }
+      await s.zavri();
+    }
+  }
+});
