@@ -1197,6 +1197,9 @@
         svg('text', { x: vlevo - 4, y: vyska - dole + 4, 'text-anchor': 'end' }, '0'),
         svg('text', { x: (vlevo + sirka - vpravo) / 2, y: vyska - 4, 'text-anchor': 'middle' }, t('otázka', 'question')),
       ];
+      // (The first and the last question drawn, numbered.)
+      if (posledni > 0) obsah.push(svg('text', { x: x(od + 1), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(od + 1)));
+      if (posledni > od + 1) obsah.push(svg('text', { x: x(posledni), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(posledni)));
       PROGRAMY.forEach((nazev, i) => {
         const body = data[nazev].filter((b) => b && b.cislo > od);
         const g = svg('g', { class: nazev, 'data-program': nazev });
@@ -1211,7 +1214,12 @@
             + kusu(b.porovnani, 'porovnání', 'porovnání', 'porovnání', 'comparison', 'comparisons')));
           g.append(bod);
         }
-        g.append(svg('text', { x: sirka - vpravo + 8, y: nahore + 14 + 16 * i }, nazev));
+        // (The legend: each program's mark and line, and its name.)
+        const ly = nahore + 10 + 18 * i;
+        g.append(svg('line', { x1: sirka - vpravo + 6, y1: ly, x2: sirka - vpravo + 26, y2: ly, 'stroke-width': 2 }));
+        g.append(nazev === 'rozdel' ? svg('circle', { cx: sirka - vpravo + 16, cy: ly, r: 3.5 })
+          : svg('rect', { x: sirka - vpravo + 12.5, y: ly - 3.5, width: 7, height: 7 }));
+        g.append(svg('text', { x: sirka - vpravo + 30, y: ly + 4 }, nazev));
         obsah.push(g);
       });
       graf.replaceChildren(...obsah);

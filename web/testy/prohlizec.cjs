@@ -1075,8 +1075,8 @@ chromium('rezimy', async () => {
   const pripravy = {
     prohlizeni: { dotaz: '?vstup=' + encodeURIComponent('3\n'), hotovo: () => window.prvky.kroky() > 0 },
     hadani: { dotaz: '?rezim=hadani&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('tip').disabled },
-    srovnani: { dotaz: '?rezim=srovnani&vstup=' + encodeURIComponent('3\n'),
-      hotovo: () => document.getElementById('shoda').dataset.shoda === 'ano' },
+    srovnani: { dotaz: '?rezim=srovnani&vstup=' + encodeURIComponent('3\n7\n1\n5\n3\n'),
+      hotovo: () => document.querySelectorAll('#graf [data-porovnani]').length === 10 && window.prvky.ceka('rozdel') && window.prvky.ceka('poradi') },
   };
   for (const [rezim, { dotaz, hotovo }] of Object.entries(pripravy)) {
     for (const [jak, v] of [['desktop', { width: 1200, height: 900 }], ['320 px', { width: 320, height: 640, hasTouch: true, isMobile: true }]]) {
