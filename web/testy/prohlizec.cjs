@@ -2,7 +2,8 @@
 // has: the keyboard and its line discipline, type-ahead, Ctrl-D and
 // Ctrl-C, the touch buttons, the bars and the step player, links, the
 // layout on a phone, keyboard and screen-reader use, loading from any
-// server, from a disk and offline, and a large paste. What the programs
+// server, from a disk and offline, a large paste, and the lesson modes
+// (predict first, both methods side by side) in Czech and English. What the programs
 // print for given input is the business of the C++ tables, which run
 // against the page too (web/testy/spust.cjs).
 //
@@ -17,7 +18,8 @@
 // Usage: node --test --test-name-pattern='^NAME$' prohlizec.cjs
 // Environment: PRVKY_SITE (the site folder), PRVKY_LINUX (a build tree of
 // this machine's programs), PRVKY_SNIMEK (where the pole test saves a
-// screenshot), and those of sluzby.cjs.
+// screenshot), PRVKY_SNIMKY (a folder where the rezimy test saves one of
+// each mode), and those of sluzby.cjs.
 'use strict';
 
 const { test, before, after } = require('node:test');
