@@ -835,14 +835,9 @@
       popisPole();
       term.reset();
       (async () => {
-        const modul = await moduly[nazev];
         b.soubor = soubor;
-        const m = await instance(modul, rozhrani(b));
-        pametBehu = m.HEAPU8.length;
-        if (b.skoncil) return;
-        const [argc, argv] = argumenty(m, b.sKroky ? [nazev, '--kroky'] : [nazev]);
-        const status = await m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
-        if (b !== p.beh || b.skoncil) return;
+        const status = await probeh(nazev, rozhrani(b), b.sKroky ? [nazev, '--kroky'] : [nazev], () => b.skoncil);
+        if (status === null || b !== p.beh || b.skoncil) return;
         b.skoncil = true;
         b.stav = status;
         udalosti.konec(p, b, null);
@@ -1373,6 +1368,54 @@
     });
   }
 
+  // A run of `nazev` with `slova` as its command line, talking to the page
+  // through `prvky`: a promise of its exit status, or of null when
+  // `zrusen` says, once an instance is there, that it is no longer wanted.
+  //
+  // Every run gets an instance of its module as it was made: a new one, or
+  // one a finished run has left, with its memory put back as it was before
+  // its first run (the program's whole state is there; its stack pointer
+  // is put back after each run). A fresh instance for every run cost more,
+  // and left V8 compiling the glue's code anew for each, so that the heap
+  // kept growing over a long lesson. A run that never ends (Ctrl-C, a
+  // change) keeps its instance, which goes with it. (The program asks
+  // whether its output is a terminal before main, so instances for the
+  // terminal and for a pipe are kept apart.)
+  const volne = new Map();
+  const VOLNYCH = 2; // idle instances kept of each kind (two panels)
+
+  async function nova(nazev, prvky) {
+    const most = { prvky };
+    const m = await instance(await moduly[nazev], {
+      terminal: (k) => most.prvky.terminal(k),
+      zapis: (k, pamet) => most.prvky.zapis(k, pamet),
+      precti: (n) => most.prvky.precti(n),
+      soubor: (jmeno) => most.prvky.soubor(jmeno),
+    });
+    return { m, most, pocatek: m.HEAPU8.slice() };
+  }
+
+  async function probeh(nazev, prvky, slova, zrusen = () => false) {
+    const druh = nazev + (prvky.terminal(1) ? ' na terminálu' : ' do roury');
+    if (!volne.has(druh)) volne.set(druh, []);
+    const kusy = volne.get(druh);
+    const v = kusy.pop() || await nova(nazev, prvky);
+    if (zrusen()) {
+      kusy.push(v);
+      return null;
+    }
+    v.m.HEAPU8.set(v.pocatek);
+    pametBehu = v.m.HEAPU8.length;
+    v.most.prvky = prvky;
+    const zasobnik = v.m.stackSave();
+    const [argc, argv] = argumenty(v.m, slova);
+    const status = await v.m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
+    v.m.stackRestore(zasobnik);
+    v.most.prvky = null;
+    if (kusy.length < VOLNYCH) kusy.push(v);
+    return status;
+  }
+
   // The command line the page gives a program, in the module's memory.
   function argumenty(m, slova) {
     const ukazatele = slova.map((s) => {
@@ -1408,7 +1451,7 @@
     let zbyva = bajty(vstup);
     const klic = soubor === null ? null : bajty(soubor);
     let posledni = performance.now();
-    const m = await instance(await moduly[nazev], {
+    r.stav = await probeh(nazev, {
       terminal: () => false,
       zapis(kanal, pamet) {
         r[kanal === 2 ? 'chyby' : 'vystup'] += latin1(pamet);
@@ -1424,9 +1467,7 @@
         return kus;
       },
       soubor: (jmeno) => (jmeno === 'cisla.txt' ? klic : null),
-    });
-    const [argc, argv] = argumenty(m, [nazev, ...slova]);
-    r.stav = await m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
+    }, [nazev, ...slova]);
     return r;
   }
 
