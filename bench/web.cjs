@@ -5,6 +5,8 @@
 //   velikost_kb, gzip_kb   the site, raw and with gzip -9
 //   pamet_kb               one run's WebAssembly memory
 //   halda_kb               the JS heap's growth over 800 runs (after GC)
+//   halda_dale_kb          ...and over the 800 runs after those (no target:
+//                          it shows how much of the first is warming up)
 //   fcp_ms                 first contentful paint
 //   pripraveno_ms          navigation to ready (both modules compiled)
 //   vyzva_ms               click on #spustit to the first prompt on screen
@@ -26,7 +28,7 @@ const { server, prohlizec } = require('../web/testy/sluzby.cjs');
 
 const [site, kolik = '11'] = process.argv.slice(2);
 const CILE = {
-  velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100,
+  velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, halda_dale_kb: null,
   fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
   davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
   preruseni_ms: [200, null],
@@ -158,7 +160,10 @@ async function pamet(b, adresa) {
   const pred = await halda();
   for (let i = 0; i < 16; i++) await beh();
   const po = await halda();
-  const r = { halda_kb: (po - pred) / 1024, pamet_kb: (await s.eval(() => window.prvky.pamet())) / 1024 };
+  for (let i = 0; i < 16; i++) await beh();
+  const dale = await halda();
+  const r = { halda_kb: (po - pred) / 1024, halda_dale_kb: (dale - po) / 1024,
+    pamet_kb: (await s.eval(() => window.prvky.pamet())) / 1024 };
   await s.zavri();
   return r;
 }
@@ -197,9 +202,9 @@ async function pamet(b, adresa) {
     const c = Array.isArray(cil) ? cil : [cil, null];
     const ok = c.every((x, i) => x === null || v[i] <= x);
     splneno = splneno && ok;
+    const cile = c.map((x, i) => (x === null ? '' : '<=' + x + (i ? ' at 4x' : ''))).filter(Boolean).join(', ');
     console.log(k.padEnd(14) + cislo(v[0]).padStart(9) + cislo(v[1]).padStart(9) + '   '
-      + c.map((x, i) => (x === null ? '' : '<=' + x + (i ? ' at 4x' : ''))).filter(Boolean).join(', ')
-      + (ok ? ': met' : ': MISSED'));
+      + (cile ? cile + (ok ? ': met' : ': MISSED') : '(no target)'));
   }
   console.log('loads: ' + kolik + (splneno ? '; all targets met' : '; a target was missed'));
   process.exit(splneno ? 0 : 1);

@@ -167,7 +167,7 @@
       nazev, sKroky, hadani, vystup: '', stav: null, radek: '', fronta: [], cekatel: null,
       skoncil: false, rozepsany: '', klice: [], odpovedi: [], rozpracovana: null, poVstupu: null,
       nevykresleno: 0, cekaNaZapis: [], zadano: '', odpovedi_celkem: 0, porovnani: 0, vymeny: 0,
-      zadrzeno: null, povoleno: 0, naplanovanaOdpoved: false,
+      zadrzeno: null, povoleno: 0, naplanovanaOdpoved: false, poZapisu: null,
     };
   }
 
@@ -221,7 +221,10 @@
 
     function vypustZapis(b) {
       const kusy = b.cekaNaZapis;
+      if (kusy.length === 0) return;
       b.cekaNaZapis = [];
+      const poZapisu = b.poZapisu;
+      b.poZapisu = null;
       let delka = 0;
       for (const k of kusy) delka += k.length;
       const vse = new Uint8Array(delka);
@@ -232,6 +235,9 @@
       }
       term.write(vse, () => {
         naplanujPrepis();
+        // (The terminal draws it in the next frame; the page's own part
+        // waits one more, so that frame has little else to do.)
+        if (poZapisu) requestAnimationFrame(() => requestAnimationFrame(poZapisu));
         b.nevykresleno -= delka;
         if (b.nevykresleno <= MAX_NEVYKRESLENO / 2 && vykresleno) {
           const h = vykresleno;
@@ -519,7 +525,8 @@
       b.vymeny += o.vymeny || 0;
       if (b !== p.beh) return;
       udalosti.odpoved(p, b, o);
-      if (!b.naplanovanaOdpoved) requestAnimationFrame(() => { if (b.naplanovanaOdpoved) p.ukazOdpovedi(); });
+      // (Drawn once the terminal has drawn the answer: see vypustZapis.)
+      if (!b.naplanovanaOdpoved) b.poZapisu = () => { if (b.naplanovanaOdpoved) p.ukazOdpovedi(); };
       b.naplanovanaOdpoved = true;
     }
 

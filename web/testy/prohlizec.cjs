@@ -118,7 +118,11 @@ async function konec(s) {
 }
 const vystup = (s) => s.eval(() => window.prvky.vystup());
 // After the next frame, when the page has drawn what it has been given.
-const snimek = (s) => s.eval(() => new Promise((h) => requestAnimationFrame(() => h())));
+// (kroky() draws at once what waits for a frame.)
+const snimek = (s) => s.eval(() => {
+  window.prvky.kroky();
+  return new Promise((h) => requestAnimationFrame(() => h()));
+});
 
 // Text pasted into the terminal, as the terminal takes a paste (Firefox
 // drops the data of a paste event made by a script)...
@@ -832,11 +836,12 @@ const text = (s, id) => s.eval((i) => document.getElementById(i).textContent, id
 const vysledek = (s, id) => s.eval((i) => document.getElementById(i).dataset.vysledek, id);
 const tipCeka = (s) => s.cekej(() => !document.getElementById('tip').disabled);
 // What a panel's terminal shows and what its bars mark, in one look.
+// (kroky() first: it draws what waits for a frame.)
 const pohled = (s, nazev) => s.eval(async (n) => ({
+  kroky: window.prvky.kroky(n),
   obrazovka: await window.prvky.obrazovka(n),
   vystup: window.prvky.vystup(n),
   odpoved: Array.from(document.querySelectorAll('.pole [data-odpoved]'), (e) => e.dataset.klic),
-  kroky: window.prvky.kroky(n),
 }), nazev);
 const porovnaniVeVystupu = (v) => Array.from(v.matchAll(/^ {2}porovnani (\d+)/gm), (m) => Number(m[1]));
 
@@ -925,7 +930,9 @@ chromium('hadani-vypis', async () => {
   await snimek(s);
   assert.equal(await vysledek(s, 'hodnoceni-poradi'), 'spatne');
   assert.match(await text(s, 'hodnoceni-poradi'), /8 z 10 pozic/);
-  const ruzne = () => s.eval(() => Array.from(document.querySelectorAll('#pole [data-ruzny]'), (e) => Number(e.dataset.pozice)));
+  // (kroky() draws what waits for a frame.)
+  const ruzne = () => s.eval(() => window.prvky.kroky() && Array.from(document.querySelectorAll('#pole [data-ruzny]'),
+    (e) => Number(e.dataset.pozice)));
   assert.deepEqual(await ruzne(), [0, 4], 'the differing positions marked');
   // the second question: key right, listing skipped
   await tipCeka(s);
@@ -972,7 +979,8 @@ chromium('srovnani', async () => {
   assert.equal(await s.eval(() => document.getElementById('shoda').dataset.shoda), 'ano', 'the answers agree');
   assert.match(await text(s, 'shoda'), /5 otázek/);
   // each panel's bars show its own answer
-  const hvezdy = await s.eval(() => ['rozdel', 'poradi'].map((n) => document.querySelector('#pole-' + n + ' [data-odpoved]').dataset.klic));
+  const hvezdy = await s.eval(() => ['rozdel', 'poradi'].map((n) => window.prvky.kroky(n)
+    && document.querySelector('#pole-' + n + ' [data-odpoved]').dataset.klic));
   assert.deepEqual(hvezdy, ['8', '8'], 'both bars mark the answer');
   // Ctrl-C ends both
   await s.klik('#spustit');
