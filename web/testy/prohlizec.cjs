@@ -908,6 +908,26 @@ chromium('hadani', async () => {
   await zavri(s);
 });
 
+// The lesson modes in every engine: a prediction graded, and one line
+// reaching both methods.
+vsude('lekce', async () => {
+  let s = await otevri('?rezim=hadani&program=poradi&vstup=' + encodeURIComponent('3\n'));
+  await tipCeka(s);
+  assert.ok(!(await s.eval(() => window.prvky.obrazovka())).includes('hledam 3 '), 'the answer held back');
+  await s.klik('#tip');
+  await s.napis('8\n');
+  await s.cekej(() => document.getElementById('hodnoceni').dataset.vysledek === 'spravne');
+  await s.cekej(() => window.prvky.vystup().includes('hledam 3 nejvetsi prvek: 8'));
+  assert.equal(await text(s, 'skore'), '1 z 1');
+  await zavri(s);
+  s = await otevri('?rezim=srovnani&vstup=' + encodeURIComponent('7\n'));
+  await s.cekej(() => document.getElementById('shoda').dataset.shoda === 'ano');
+  for (const nazev of ['rozdel', 'poradi']) {
+    assert.match(await s.eval((n) => window.prvky.vystup(n), nazev), /hledam 7 nejvetsi prvek: 4\n/, nazev + ' answered');
+  }
+  await zavri(s);
+});
+
 // rozdel's listing after the partition, predicted: a wrong position is
 // marked in the bars; the question can be skipped.
 chromium('hadani-vypis', async () => {
