@@ -52,18 +52,11 @@
   //
   // The page's own texts are Czech or English; the programs' dialogue stays
   // as the console prints it. The static texts carry their English in
-  // data-en (data-en-aria-label, data-en-title); what this file writes
-  // keeps how to write it again, so a switch rewrites everything shown.
-  const JAZYKY = ['cs', 'en'];
-  const jazykProhlizece = () => {
-    for (const j of navigator.languages || [navigator.language || '']) {
-      const z = String(j).toLowerCase();
-      if (z.startsWith('cs') || z.startsWith('sk')) return 'cs';
-      if (z.startsWith('en')) return 'en';
-    }
-    return 'cs';
-  };
-  let jazyk = JAZYKY.includes(odkaz.get('jazyk')) ? odkaz.get('jazyk') : jazykProhlizece();
+  // data-en (data-en-aria-label, data-en-title) and are put in the chosen
+  // language by the script at the end of index.html, before the page is
+  // first drawn; what this file writes keeps how to write it again, so a
+  // switch rewrites everything shown.
+  let jazyk = window.prvkyJazyk.vychozi;
   const t = (cs, en) => (jazyk === 'en' ? en : cs);
 
   const texty = new Map(); // a fixed element of the page: how to write its text
@@ -72,21 +65,7 @@
     el.textContent = f();
   }
 
-  function prelozStatickeTexty() {
-    for (const el of document.querySelectorAll('[data-en]')) {
-      if (el.dataset.cs === undefined) el.dataset.cs = el.textContent;
-      el.textContent = jazyk === 'en' ? el.dataset.en : el.dataset.cs;
-    }
-    for (const atribut of ['aria-label', 'title']) {
-      const en = 'data-en-' + atribut, cs = 'data-cs-' + atribut;
-      for (const el of document.querySelectorAll('[' + en + ']')) {
-        if (!el.hasAttribute(cs)) el.setAttribute(cs, el.getAttribute(atribut) || '');
-        el.setAttribute(atribut, el.getAttribute(jazyk === 'en' ? en : cs));
-      }
-    }
-    document.documentElement.lang = jazyk;
-    prvek('glosa').hidden = jazyk !== 'en';
-  }
+  const prelozStatickeTexty = () => window.prvkyJazyk.preloz(jazyk);
 
   function nastavJazyk(j) {
     jazyk = j;
@@ -877,7 +856,9 @@
         for (const e of [kopie, ...kopie.querySelectorAll('[id]')]) e.id += '-' + nazev;
         // (Two of each landmark and control: their names say whose.)
         for (const e of kopie.querySelectorAll('[aria-label]')) {
-          for (const a of ['aria-label', 'data-en-aria-label']) if (e.hasAttribute(a)) e.setAttribute(a, e.getAttribute(a) + ': ' + nazev);
+          for (const a of ['aria-label', 'data-en-aria-label', 'data-cs-aria-label']) {
+            if (e.hasAttribute(a)) e.setAttribute(a, e.getAttribute(a) + ': ' + nazev);
+          }
         }
         const nadpis = kopie.querySelector('.nadpis-panelu');
         nadpis.textContent = nazev;

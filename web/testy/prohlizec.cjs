@@ -1095,6 +1095,18 @@ chromium('jazyk', async () => {
     await a.goto(sluzba.adresa + '/?jazyk=cs');
     await a.cekej(() => window.prvky && window.prvky.pripraveno());
     assert.equal(await a.eval(() => document.documentElement.lang), 'cs', 'the link before the browser');
+    // The language is set before the page's scripts run, so the page is
+    // never first drawn in the other one: it holds without them.
+    // (In a context of its own: no service worker of the earlier visits.)
+    const kontext = await anglicky.puppeteer.createBrowserContext();
+    const bez = await kontext.newPage();
+    await bez.setRequestInterception(true);
+    bez.on('request', (r) => (r.url().endsWith('/stranka.js') ? r.abort() : r.continue()));
+    await bez.goto(sluzba.adresa + '/');
+    await bez.waitForFunction(() => document.readyState === 'complete' && document.documentElement.dataset.chybaNacteni);
+    assert.deepEqual(await bez.evaluate(() => [typeof window.prvky, document.documentElement.lang, document.getElementById('spustit').textContent]),
+      ['undefined', 'en', 'Run'], 'English without the page\'s scripts');
+    await kontext.close();
   } finally {
     await anglicky.zavri();
   }
