@@ -1121,10 +1121,12 @@ chromium('rezimy', async () => {
       hotovo: () => document.querySelectorAll('#graf [data-porovnani]').length === 10 && window.prvky.ceka('rozdel') && window.prvky.ceka('poradi') },
   };
   for (const [rezim, { dotaz, hotovo }] of Object.entries(pripravy)) {
-    for (const [jak, v] of [['desktop', { width: 1200, height: 900 }], ['320 px', { width: 320, height: 640, hasTouch: true, isMobile: true }]]) {
+    for (const [jak, v, jazyk] of [['desktop', { width: 1200, height: 900 }, 'cs'],
+      ['320 px', { width: 320, height: 640, hasTouch: true, isMobile: true }, 'cs'],
+      ['320 px in English', { width: 320, height: 640, hasTouch: true, isMobile: true }, 'en']]) {
       const s = await b.stranka();
       await s.p.setViewport(v);
-      await s.goto(sluzba.adresa + '/' + dotaz);
+      await s.goto(sluzba.adresa + '/' + dotaz + '&jazyk=' + jazyk);
       await s.cekej(() => window.prvky && window.prvky.pripraveno());
       await s.cekej(hotovo);
       await snimek(s);
