@@ -935,11 +935,13 @@ chromium('hadani-vypis', async () => {
     + '&vstup=' + encodeURIComponent('3\n7\n'));
   const vypisy = naLinuxu('rozdel', PRIKLAD, '3\n7\n', ['--kroky']).vystup.split('\n').filter((r) => /^-?\d+(,-?\d+)+$/.test(r));
   const [, po3] = vypisy; // the opening listing, then one after each answer
+  const vypisVidet = () => s.eval(() => document.getElementById('radek-poradi').getClientRects().length > 0);
   await tipCeka(s);
+  assert.equal(await vypisVidet(), false, 'the listing is not asked for before the key');
   await s.p.focus('#tip');
   await s.napis('8\n');
   assert.equal(await vysledek(s, 'hodnoceni'), 'spravne');
-  assert.equal(await s.eval(() => document.getElementById('radek-poradi').hidden), false, 'the listing asked for');
+  assert.equal(await vypisVidet(), true, 'the listing asked for');
   assert.ok(!(await pohled(s)).obrazovka.includes('hledam 3 '), 'still held back');
   // two positions planted wrong: 0 and 4 exchanged
   const spatny = po3.split(',');
@@ -954,6 +956,7 @@ chromium('hadani-vypis', async () => {
   const ruzne = () => s.eval(() => window.prvky.kroky() && Array.from(document.querySelectorAll('#pole [data-ruzny]'),
     (e) => Number(e.dataset.pozice)));
   assert.deepEqual(await ruzne(), [0, 4], 'the differing positions marked');
+  assert.equal(await vypisVidet(), false, 'the listing no longer asked for');
   // the second question: key right, listing skipped
   await tipCeka(s);
   await s.p.focus('#tip');
