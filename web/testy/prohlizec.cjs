@@ -200,8 +200,8 @@ vsude('klavesnice', async () => {
   await s.napis('\n-1\n');
   r = await konec(s);
   assert.equal(r.vystup, ZACATEK + VYZVA + ' hledam 3 nejvetsi prvek: 8\n' + VYZVA, 'Backspace');
-  assert.ok((await s.eval(() => window.prvky.obrazovka())).includes('(-1 pro ukonceni):3\n hledam 3'),
-    'the screen shows the echoed, corrected reply');
+  const obrazovka = await s.eval(() => window.prvky.obrazovka());
+  assert.ok(obrazovka.includes('(-1 pro ukonceni):3\n hledam 3'), 'the screen shows the echoed, corrected reply:\n' + obrazovka);
   // Ctrl-C ends the run at once: interrupted, no exit status, and nothing
   // typed after it is answered.
   await spust(s, 'rozdel', PRIKLAD, false);
