@@ -1055,7 +1055,6 @@
         napis(vyzva, () => t('A jak bude pole vypsané po rozdělení? (Můžete přeskočit.)',
           'And how will the array be listed after the partition? (You may skip this.)'));
         tipPoradi.focus();
-        ceka = null;
         poradiCeka = { p, tip: undefined };
         return;
       }
@@ -1150,9 +1149,16 @@
   // on a chart a question a point; and the two answers to each question,
   // which must agree.
   const srovnani = (() => {
-    const data = { rozdel: [], poradi: [] }; // by question: { cislo, k, odpoved, porovnani }
     const NS = 'http://www.w3.org/2000/svg';
     const NEJVIC_BODU = 40;
+    // Each method's last answers, drawn: { cislo, k, odpoved, porovnani }.
+    let body = { rozdel: [], poradi: [] };
+    // The answers the other method has not given yet, by question; how many
+    // each has given, how many questions both; the first that differ.
+    let cekajici = { rozdel: new Map(), poradi: new Map() };
+    let pocet = { rozdel: 0, poradi: 0 };
+    let oba = 0;
+    let rozdil = null;
     let naplanovano = false;
 
     function svg(jmeno, atributy, text) {
@@ -1167,9 +1173,10 @@
       s.kresleno = true;
       const graf = prvek('graf');
       const sirka = 400, vyska = 160, vlevo = 34, dole = 22, nahore = 10, vpravo = 80;
-      const posledni = Math.max(data.rozdel.length, data.poradi.length);
+      const posledni = Math.max(pocet.rozdel, pocet.poradi);
       const od = Math.max(0, posledni - NEJVIC_BODU);
-      const hodnoty = [...data.rozdel, ...data.poradi].slice().filter((x) => x && x.cislo > od).map((x) => x.porovnani);
+      const kresleno = (nazev) => body[nazev].filter((b) => b.cislo > od);
+      const hodnoty = [...kresleno('rozdel'), ...kresleno('poradi')].map((b) => b.porovnani);
       const strop = Math.max(10, ...hodnoty);
       const x = (c) => vlevo + (posledni - od <= 1 ? 0 : ((c - od - 1) / (posledni - od - 1)) * (sirka - vlevo - vpravo));
       const y = (v) => vyska - dole - (v / strop) * (vyska - dole - nahore);
@@ -1184,10 +1191,9 @@
       if (posledni > 0) obsah.push(svg('text', { x: x(od + 1), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(od + 1)));
       if (posledni > od + 1) obsah.push(svg('text', { x: x(posledni), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(posledni)));
       PROGRAMY.forEach((nazev, i) => {
-        const body = data[nazev].filter((b) => b && b.cislo > od);
         const g = svg('g', { class: nazev, 'data-program': nazev });
-        g.append(svg('polyline', { points: body.map((b) => x(b.cislo) + ',' + y(b.porovnani)).join(' ') }));
-        for (const b of body) {
+        g.append(svg('polyline', { points: kresleno(nazev).map((b) => x(b.cislo) + ',' + y(b.porovnani)).join(' ') }));
+        for (const b of kresleno(nazev)) {
           const bod = nazev === 'rozdel'
             ? svg('circle', { cx: x(b.cislo), cy: y(b.porovnani), r: 3.5 })
             : svg('rect', { x: x(b.cislo) - 3.5, y: y(b.porovnani) - 3.5, width: 7, height: 7 });
@@ -1206,44 +1212,56 @@
         obsah.push(g);
       });
       graf.replaceChildren(...obsah);
-      const rada = (nazev) => data[nazev].filter((b) => b && b.cislo > od).map((b) => b.porovnani).join(', ') || '–';
+      const rada = (nazev) => kresleno(nazev).map((b) => b.porovnani).join(', ') || '–';
       napis(prvek('popis-grafu'), () => t('Porovnání klíčů na otázku (nejvýš posledních ' + NEJVIC_BODU + ' otázek): rozdel ',
         'Key comparisons a question (the last ' + NEJVIC_BODU + ' questions at most): rozdel ') + rada('rozdel')
         + '; poradi ' + rada('poradi') + '.');
 
       // The two answers to each question.
-      const rozdil = data.rozdel.find((a) => a && data.poradi[a.cislo - 1] && data.poradi[a.cislo - 1].odpoved !== a.odpoved);
-      const oba = Math.min(data.rozdel.length, data.poradi.length);
       const shoda = prvek('shoda');
       if (rozdil) {
-        const c = data.poradi[rozdil.cislo - 1];
+        const { rozdel: a, poradi: c } = rozdil;
         shoda.dataset.shoda = 'ne';
         const jak = (o) => (o === null ? t('neexistuje', 'none') : o);
-        napis(shoda, () => t('Pozor: u otázky ' + rozdil.cislo + ' (k = ' + rozdil.k + ') se odpovědi liší: rozdel '
-          + jak(rozdil.odpoved) + ', poradi ' + jak(c.odpoved) + '. To se stát nemá.',
-        'Beware: the answers to question ' + rozdil.cislo + ' (k = ' + rozdil.k + ') differ: rozdel ' + jak(rozdil.odpoved)
+        napis(shoda, () => t('Pozor: u otázky ' + a.cislo + ' (k = ' + a.k + ') se odpovědi liší: rozdel '
+          + jak(a.odpoved) + ', poradi ' + jak(c.odpoved) + '. To se stát nemá.',
+        'Beware: the answers to question ' + a.cislo + ' (k = ' + a.k + ') differ: rozdel ' + jak(a.odpoved)
           + ', poradi ' + jak(c.odpoved) + '. That must not happen.'));
       } else if (oba > 0) {
+        const n = oba;
         shoda.dataset.shoda = 'ano';
-        napis(shoda, () => t('Obě metody odpověděly stejně (' + mnozne(oba, 'otázka', 'otázky', 'otázek') + ').',
-          'Both methods gave the same answers (' + anglicky(oba, 'question', 'questions') + ').'));
+        napis(shoda, () => t('Obě metody odpověděly stejně (' + mnozne(n, 'otázka', 'otázky', 'otázek') + ').',
+          'Both methods gave the same answers (' + anglicky(n, 'question', 'questions') + ').'));
       }
     }
 
     const s = {
       kresleno: false,
       novyBeh() {
-        data.rozdel = [];
-        data.poradi = [];
+        body = { rozdel: [], poradi: [] };
+        cekajici = { rozdel: new Map(), poradi: new Map() };
+        pocet = { rozdel: 0, poradi: 0 };
+        oba = 0;
+        rozdil = null;
         delete prvek('shoda').dataset.shoda;
         napis(prvek('shoda'), () => '');
         if (s.kresleno || rezim() === 'srovnani') kresli();
       },
       odpoved(p, o) {
-        const rada = data[p.nazev];
-        rada[o.cislo - 1] = { cislo: o.cislo, k: o.k, odpoved: o.odpoved, porovnani: o.porovnani || 0 };
+        const z = { cislo: o.cislo, k: o.k, odpoved: o.odpoved, porovnani: o.porovnani || 0 };
+        const druhy = p.nazev === 'rozdel' ? 'poradi' : 'rozdel';
+        body[p.nazev].push(z);
         // (Only the last questions are drawn; the rest need not be kept.)
-        if (o.cislo > 4 * NEJVIC_BODU) for (let i = 0; i < o.cislo - 2 * NEJVIC_BODU; i++) rada[i] = undefined;
+        if (body[p.nazev].length > NEJVIC_BODU) body[p.nazev].shift();
+        pocet[p.nazev] = o.cislo;
+        const tam = cekajici[druhy].get(o.cislo);
+        if (tam) {
+          cekajici[druhy].delete(o.cislo);
+          oba += 1;
+          if (!rozdil && tam.odpoved !== z.odpoved) rozdil = { [p.nazev]: z, [druhy]: tam };
+        } else {
+          cekajici[p.nazev].set(o.cislo, z);
+        }
         if (!naplanovano) requestAnimationFrame(kresli);
         naplanovano = true;
       },
