@@ -200,7 +200,10 @@
 
     function vypustZapis(b) {
       const kusy = b.cekaNaZapis;
-      if (kusy.length === 0) return;
+      // (A run that a new one has replaced writes nothing more: the
+      // terminal was reset for the new run.)
+      if (b !== p.beh) b.cekaNaZapis = [];
+      if (kusy.length === 0 || b !== p.beh) return;
       b.cekaNaZapis = [];
       const poZapisu = b.poZapisu;
       b.poZapisu = null;

@@ -44,8 +44,11 @@ if (!cesta(DRUH)) {
   process.exit(77);
 }
 
-const vsude = (nazev, f) => test(nazev, f);
-const chromium = (nazev, f) => test(nazev, { skip: DRUH !== 'chromium' && 'Chromium only' }, f);
+// (A test that hangs fails after two minutes, with its name, rather than
+// waiting for CTest to kill it.)
+const LIMIT = 120000;
+const vsude = (nazev, f) => test(nazev, { timeout: LIMIT }, f);
+const chromium = (nazev, f) => test(nazev, { timeout: LIMIT, skip: DRUH !== 'chromium' && 'Chromium only' }, f);
 // (One that times itself, so it runs with no other test beside it.)
 const chromiumSam = chromium;
 
@@ -101,15 +104,18 @@ function naLinuxu(program, klice, vstup, argumenty = []) {
 // Starts a run as a user does, with the steps shown (--kroky) unless told
 // otherwise.
 async function spust(s, program, klice, kroky = true) {
-  await s.eval((pr, k, kr) => {
+  const pred = await s.eval((pr, k, kr) => {
     const v = document.getElementById('program');
     v.value = pr;
     v.dispatchEvent(new Event('change'));
     document.getElementById('klice').value = k;
     document.getElementById('kroky').checked = kr;
+    return window.prvky.beh();
   }, program, klice, kroky);
   await s.klik('#spustit');
-  await cekej(s);
+  // (The new run, not the one before it: a driver may hand the click over
+  // after its next command.)
+  await s.cekej((n) => window.prvky.beh() > n && (window.prvky.ceka() || window.prvky.stav() !== null), 10000, pred);
 }
 const cekej = (s) => s.cekej(() => window.prvky.ceka() || window.prvky.stav() !== null);
 async function konec(s) {

@@ -113,8 +113,11 @@ async function webkit(jazyk) {
     { stdio: 'ignore', detached: true, env: { ...process.env, LANGUAGE: jazyk } });
   const url = 'http://127.0.0.1:' + port;
   const pozadavek = async (metoda, kam, telo) => {
+    // (A driver that stops answering fails the test within a minute, and
+    // says which command it did not answer.)
     const r = await fetch(url + kam, { method: metoda, headers: { 'Content-Type': 'application/json' },
-      body: telo === undefined ? undefined : JSON.stringify(telo) });
+      body: telo === undefined ? undefined : JSON.stringify(telo), signal: AbortSignal.timeout(60000) })
+      .catch((e) => { throw new Error('WebDriver did not answer ' + metoda + ' ' + kam + ': ' + e); });
     const odpoved = await r.json();
     if (odpoved.value && odpoved.value.error) throw new Error('WebDriver: ' + odpoved.value.error + ': ' + odpoved.value.message);
     return odpoved.value;
