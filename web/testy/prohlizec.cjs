@@ -655,6 +655,16 @@ chromium('zmena', async () => {
   await spust(s, 'rozdel', PRIKLAD, false);
   await s.p.type('#klice', ' 11');
   assert.equal(await s.eval(() => window.prvky.stav()), 'preruseno', 'new keys end the run');
+  // A run started while the last one's output is still on its way to the
+  // terminal: the new screen holds the new run's text alone.
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.eval(() => {
+    window.prvky.vloz('3\n7\n'.repeat(300));
+    document.getElementById('spustit').click();
+  });
+  await cekej(s);
+  assert.equal(await s.eval(() => window.prvky.obrazovka()), (ZACATEK + VYZVA).slice(SMAZANI.length),
+    'nothing of the run before');
   await zavri(s);
 });
 
