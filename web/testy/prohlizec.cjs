@@ -1037,7 +1037,10 @@ const textyStranky = (s) => s.eval(() => {
   const vidi = (e) => (e.checkVisibility ? e.checkVisibility() : e.getClientRects().length > 0);
   document.querySelectorAll('body *').forEach((e, i) => {
     if (e.closest('.terminal, script, style, svg')) return;
-    const vlastni = Array.from(e.childNodes).filter((u) => u.nodeType === 3).map((u) => u.textContent).join('').trim();
+    // (A terminal's transcript for screen readers holds the dialogue, which
+    // stays as it is; its name is the page's.)
+    const vlastni = e.closest('[role="log"]') ? ''
+      : Array.from(e.childNodes).filter((u) => u.nodeType === 3).map((u) => u.textContent).join('').trim();
     const viditelny = e.tagName === 'OPTION' ? vidi(e.parentElement) : vidi(e);
     if (vlastni && viditelny) r.push({ i, kde: e.id || e.tagName, text: vlastni.replace(/\s+/g, ' ') });
     for (const a of ['aria-label', 'title']) if (e.hasAttribute(a) && viditelny) r.push({ i, kde: (e.id || e.tagName) + '@' + a, text: e.getAttribute(a) });
