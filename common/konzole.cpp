@@ -242,12 +242,12 @@ int ukonci(const char *program, int status) {
     vystup &o = obrazovka();
     if (!o.vyprazdni()) {
         ohlas(program, "chyba zapisu na standardni vystup", o.chyba_kod());
-        return 2;
+        return chyba_konzole;
     }
     vstup &v = klavesnice();
     if (v.chyba()) {
         ohlas(program, "chyba cteni ze standardniho vstupu", v.chyba_kod());
-        return 2;
+        return chyba_konzole;
     }
     return status;
 }

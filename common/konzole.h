@@ -275,8 +275,19 @@ void presmeruj(vstup *v, vystup *o);
 // is a terminal, so redirected output holds only the dialogue.
 void smaz_obrazovku();
 
-// The end of a run: flushes the console and returns `status`, or 2 after
-// one line on standard error, naming `program`, when the console failed.
+// A run's exit statuses, the only place they are numbered (--help prints
+// them from here).
+enum navratovy_kod : int {
+    konec_otazek = 0,      // the questions ended (or --help, --version)
+    odmitnuty_soubor = 1,  // the key file was refused
+    chyba_konzole = 2,     // the console failed (said on standard error)
+    bez_pameti = 3,        // no memory for the array
+    chybne_pouziti = 64,   // the command line holds anything else (EX_USAGE)
+};
+
+// The end of a run: flushes the console and returns `status`, or
+// chyba_konzole after one line on standard error, naming `program`, when
+// the console failed.
 int ukonci(const char *program, int status);
 
 #endif

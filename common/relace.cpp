@@ -24,8 +24,17 @@ void pis_napovedu(const program_vyberu &program) {
            "  --kroky    po kazde odpovedi vypise jeji kroky\n"
            "  --help     vypise tuto napovedu\n"
            "  --version  vypise jmeno a verzi programu\n\n"
-           "Navratovy kod: 0 po skonceni otazek, 1 pri odmitnutem souboru klicu,\n"
-           "2 pri chybe konzole, 3 bez pameti, 64 pri chybnem prikazovem radku.\n");
+           "Navratovy kod: ");
+    o.cislo(konec_otazek);
+    o.text(" po skonceni otazek, ");
+    o.cislo(odmitnuty_soubor);
+    o.text(" pri odmitnutem souboru klicu,\n");
+    o.cislo(chyba_konzole);
+    o.text(" pri chybe konzole, ");
+    o.cislo(bez_pameti);
+    o.text(" bez pameti, ");
+    o.cislo(chybne_pouziti);
+    o.text(" pri chybnem prikazovem radku.\n");
 }
 
 // The answer line's start, before the routine runs: what is asked.
@@ -75,17 +84,17 @@ int relace(const program_vyberu &program, int argc, char **argv) {
             o.retezec(program.nazev);
             o.text(" " PRVKY_VERZE "\n");
         }
-        return ukonci(program.nazev, 0);
+        return ukonci(program.nazev, konec_otazek);
     }
 
     polozky p(pocet_klicu);
     smaz_obrazovku();
     if (p.pocet() != pocet_klicu) {
         o.text("Nedostatek pameti\n");
-        return ukonci(program.nazev, 3);
+        return ukonci(program.nazev, bez_pameti);
     }
     if (!cti(soubor_klicu, &p))
-        return ukonci(program.nazev, 1);
+        return ukonci(program.nazev, odmitnuty_soubor);
     pis(&p);
     o.text(" pocet prvku: ");
     o.cislo(p.pocet());
@@ -106,5 +115,5 @@ int relace(const program_vyberu &program, int argc, char **argv) {
         if (program.preusporadava)
             v.pis(&p);
     }
-    return ukonci(program.nazev, 0);
+    return ukonci(program.nazev, konec_otazek);
 }

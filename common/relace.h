@@ -2,11 +2,13 @@
 #define RELACE_H
 
 #include "kroky.h"
+#include "programy.h"
 #include "prvky.h"
 
 // One of the programs: its name, how it finds the answer (for --help), and
 // its selection routine, which gives the position of the k-th largest key
-// or -1, both without and with a listener for its steps.
+// or -1, both without and with a listener for its steps (programy.h has
+// the rest).
 struct program_vyberu {
     const char *nazev;
     const char *metoda;
@@ -21,13 +23,8 @@ struct program_vyberu {
 // the keys in the current folder's key file, then answer k-th-largest
 // questions until -1 or the end of input (with --kroky, each answer's steps
 // after it). --help and --version print what they say and end the run.
-// Returns the exit status: 0 when the questions ended (or after --help and
-// --version), 1 when the key file was refused, 2 when the console failed
-// (said on standard error), 3 when memory for the array ran out, and
-// chybne_pouziti, after a line of usage on standard error, when the command
-// line holds anything else.
+// Returns the exit status (navratovy_kod, konzole.h); a bad command line
+// gets a line of usage on standard error.
 int relace(const program_vyberu &program, int argc, char **argv);
-
-inline constexpr int chybne_pouziti = 64;
 
 #endif

@@ -13,31 +13,31 @@
 
 namespace {
 
-// The page's side, on the object it hands to the module (`Module.prvky`).
+// The page's side, on the object it hands to the module (`Module.stranka`).
 // Writing returns 0, or -1 when the page takes no more output (the run has
 // ended): the program then fails as on a closed pipe.
 EM_JS(int, stranka_zapis, (int kanal, const char *co, std::size_t n), {
-    return Module.prvky.zapis(kanal, HEAPU8.subarray(co, co + n)) ? 0 : -1;
+    return Module.stranka.zapis(kanal, HEAPU8.subarray(co, co + n)) ? 0 : -1;
 });
 
 // Waits for the typed input and copies up to n bytes of it to `kam`:
 // returns how many, 0 at the end of the input.
 EM_ASYNC_JS(int, stranka_precti, (char *kam, std::size_t n), {
-    const bajty = await Module.prvky.precti(n);
+    const bajty = await Module.stranka.precti(n);
     HEAPU8.set(bajty, kam);
     return bajty.length;
 });
 
-EM_JS(int, stranka_terminal, (int kanal), { return Module.prvky.terminal(kanal) ? 1 : 0; });
+EM_JS(int, stranka_terminal, (int kanal), { return Module.stranka.terminal(kanal) ? 1 : 0; });
 
 // The file the page holds under `jmeno`: its length, or -1 when it holds
 // none. Then up to n of its bytes from `od` on, into `kam`: how many.
 EM_JS(int, stranka_soubor, (const char *jmeno), {
-    const obsah = Module.prvky.soubor(UTF8ToString(jmeno));
+    const obsah = Module.stranka.soubor(UTF8ToString(jmeno));
     return obsah ? obsah.length : -1;
 });
 EM_JS(int, stranka_soubor_cti, (const char *jmeno, int od, char *kam, std::size_t n), {
-    const kus = Module.prvky.soubor(UTF8ToString(jmeno)).subarray(od, od + n);
+    const kus = Module.stranka.soubor(UTF8ToString(jmeno)).subarray(od, od + n);
     HEAPU8.set(kus, kam);
     return kus.length;
 });

@@ -11,9 +11,9 @@ int k_max(const polozky *p, int k, zaznam_kroku &kroky) { return k_max_po_krocic
 
 #ifndef BEZ_MAIN
 int main(int argc, char **argv) {
-    return relace({"poradi", "pocitanim poradi klicu",
-                   [](polozky *p, int k) { return k_max(p, k); },
-                   [](polozky *p, int k, zaznam_kroku &z) { return k_max(p, k, z); }, false},
+    const popis_programu &p = popis_poradi;
+    return relace({p.nazev, p.metoda, [](polozky *a, int k) { return k_max(a, k); },
+                   [](polozky *a, int k, zaznam_kroku &z) { return k_max(a, k, z); }, p.preusporadava},
                   argc, argv);
 }
 #endif

@@ -11,6 +11,7 @@ int rozdel(polozky *p, int k, zaznam_kroku &kroky) { return rozdel_po_krocich(p,
 
 #ifndef BEZ_MAIN
 int main(int argc, char **argv) {
-    return relace({"rozdel", "rozdelovanim pole (quickselect)", rozdel, rozdel, true}, argc, argv);
+    const popis_programu &p = popis_rozdel;
+    return relace({p.nazev, p.metoda, rozdel, rozdel, p.preusporadava}, argc, argv);
 }
 #endif

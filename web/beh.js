@@ -1,0 +1,189 @@
+// Runs of the programs: the compiled modules, the pool of idle instances,
+// a run's record and its one way to end, and runs as pipes.
+'use strict';
+
+(() => {
+  const { fakta, cteni } = window.stranka;
+  const NAZVY = Object.keys(fakta.programy);
+
+  // Each module is compiled once, while the page loads, from the bytes the
+  // page's own script holds: nothing is fetched, so a page opened from a
+  // disk works as well as one from any server.
+  let zkompilovano = 0;
+  const poKompilaci = [];
+  const moduly = {};
+  const zBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  for (const nazev of NAZVY) {
+    moduly[nazev] = WebAssembly.compile(zBase64(window.prvkyWasm[nazev]));
+    moduly[nazev].then(() => {
+      zkompilovano += 1;
+      if (zkompilovano === NAZVY.length) {
+        // (A mark for the benchmark: bench/web.)
+        performance.mark('prvky-pripraveno');
+        for (const f of poKompilaci) f();
+      }
+    });
+  }
+
+  // An instance of a compiled module. Its glue calls the page through
+  // `most.stranka`, the bridge to system_web.cpp of the run it serves now:
+  // at first `stranka`, which the program asks before main whether its
+  // output is a terminal.
+  async function nova(nazev, stranka) {
+    const modul = await moduly[nazev];
+    const most = { stranka };
+    const m = await window.prvky_modul({
+      stranka: {
+        terminal: (k) => most.stranka.terminal(k),
+        zapis: (k, pamet) => most.stranka.zapis(k, pamet),
+        precti: (n) => most.stranka.precti(n),
+        soubor: (jmeno) => most.stranka.soubor(jmeno),
+      },
+      instantiateWasm(dovoz, hotovo) {
+        WebAssembly.instantiate(modul, dovoz).then((i) => hotovo(i));
+        return {};
+      },
+    });
+    return { m, most, pocatek: m.HEAPU8.slice() };
+  }
+
+  // The pool of idle instances. A finished run leaves its instance here,
+  // its memory put back as it was before its first run (the program's
+  // whole state is there; its stack pointer is put back after each run).
+  // A new instance for every run cost more, and left V8 compiling the
+  // glue's code anew for each, so that the heap kept growing over a long
+  // lesson. A run that never ends (Ctrl-C, a change) keeps its instance,
+  // which goes with it. The program asks whether its output is a terminal
+  // before main, so instances for a terminal and for a pipe are kept apart.
+  const volne = new Map();
+  const VOLNYCH = 2; // idle instances kept of each kind (two panels)
+  let pametBehu = 0; // the WebAssembly memory of the last run started
+
+  // A run of `nazev` with `slova` as its command line, talking to the page
+  // through `most` (see system_web.cpp): a promise of its exit status, or
+  // of null when `zrusen` says, once an instance is there, that it is no
+  // longer wanted.
+  async function probeh(nazev, most, slova, zrusen = () => false) {
+    const druh = nazev + (most.terminal(1) ? ' na terminálu' : ' do roury');
+    if (!volne.has(druh)) volne.set(druh, []);
+    const kusy = volne.get(druh);
+    const v = kusy.pop() || await nova(nazev, most);
+    if (zrusen()) {
+      kusy.push(v);
+      return null;
+    }
+    v.m.HEAPU8.set(v.pocatek);
+    pametBehu = v.m.HEAPU8.length;
+    v.most.stranka = most;
+    const zasobnik = v.m.stackSave();
+    const [argc, argv] = argumenty(v.m, slova);
+    const status = await v.m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
+    v.m.stackRestore(zasobnik);
+    v.most.stranka = null;
+    if (kusy.length < VOLNYCH) kusy.push(v);
+    return status;
+  }
+
+  // The command line the page gives a program, in the module's memory.
+  function argumenty(m, slova) {
+    const kodovac = new TextEncoder();
+    const ukazatele = slova.map((s) => {
+      const bajty = kodovac.encode(s + '\0');
+      const u = m.stackAlloc(bajty.length);
+      m.HEAPU8.set(bajty, u);
+      return u;
+    });
+    const argv = m.stackAlloc(4 * (slova.length + 1));
+    ukazatele.concat([0]).forEach((u, i) => { m.HEAPU32[(argv >> 2) + i] = u; });
+    return [slova.length, argv];
+  }
+
+  // Bytes as text, one character a byte.
+  function latin1(bajty) {
+    let text = '';
+    for (let i = 0; i < bajty.length; i += 8192) text += String.fromCharCode.apply(null, bajty.subarray(i, i + 8192));
+    return text;
+  }
+
+  // A run on a panel's terminal, every field it will have declared here.
+  // `hadani`: the predict-first mode holds each answer back (zadrzeno, the
+  // pieces held; povoleno, answers let through).
+  function novy({ nazev, sKroky, hadani, soubor }) {
+    const metoda = fakta.programy[nazev];
+    return {
+      nazev, metoda, sKroky, hadani, soubor,
+      ctenar: cteni.novyCtenar({ relistuje: metoda.relistuje, sKroky }),
+      vystup: '',                // standard output so far, each byte a character
+      stav: null,                // the exit status, or 'preruseno'
+      skoncil: false,
+      zadrzeno: null,
+      povoleno: 0,
+      naplanovanaOdpoved: false, // an answer waits for the frame that draws it
+      poVstupu: null,            // called once everything typed has been read
+      vstupPrecten: false,
+    };
+  }
+
+  // The one way a run ends: with its status, or 'preruseno'. Whether it
+  // was still going.
+  function ukonci(b, stav) {
+    if (b.skoncil) return false;
+    b.skoncil = true;
+    b.stav = stav;
+    return true;
+  }
+
+  // The slice of time a piped run takes before it lets the page have its
+  // turn, from a fresh task.
+  const DELKA_USEKU_MS = 8;
+  const kanalPrestavky = new MessageChannel();
+  const poPrestavce = [];
+  kanalPrestavky.port1.onmessage = () => poPrestavce.shift()();
+  const prestavka = () => new Promise((hotovo) => {
+    poPrestavce.push(hotovo);
+    kanalPrestavky.port2.postMessage(0);
+  });
+
+  // A run as a pipe runs on the console: the key file's bytes (or none)
+  // and standard input's given up front, no terminal, no echo, no line
+  // discipline; standard output and error collected, each byte a
+  // character. It touches nothing of the page's own runs.
+  async function roura({ program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [] }) {
+    if (!NAZVY.includes(nazev)) throw new Error('no such program: ' + nazev);
+    const bajty = (x) => {
+      if (typeof x !== 'string') return x;
+      const u = new Uint8Array(x.length);
+      for (let i = 0; i < x.length; i++) u[i] = x.charCodeAt(i);
+      return u;
+    };
+    const r = { vystup: '', chyby: '' };
+    let zbyva = bajty(vstup);
+    const klic = soubor === null ? null : bajty(soubor);
+    let posledni = performance.now();
+    r.stav = await probeh(nazev, {
+      terminal: () => false,
+      zapis(kanal, pamet) {
+        r[kanal === 2 ? 'chyby' : 'vystup'] += latin1(pamet);
+        return true;
+      },
+      async precti(n) {
+        if (performance.now() - posledni > DELKA_USEKU_MS) {
+          await prestavka();
+          posledni = performance.now();
+        }
+        const kus = zbyva.subarray(0, n);
+        zbyva = zbyva.subarray(kus.length);
+        return kus;
+      },
+      soubor: (jmeno) => (jmeno === fakta.soubor ? klic : null),
+    }, [nazev, ...slova]);
+    return r;
+  }
+
+  window.stranka.beh = {
+    NAZVY, novy, ukonci, probeh, roura, latin1,
+    pripraveno: () => zkompilovano === NAZVY.length,
+    poKompilaci: (f) => poKompilaci.push(f),
+    pamet: () => pametBehu,
+  };
+})();

@@ -1,0 +1,164 @@
+// The reader of what the programs print: their lines become records once,
+// here, and everything else on the page reads the records. An answer is
+// its question line, its step lines (with --kroky), its summary and, for a
+// program that relists, the listing after it; its steps become the states
+// the bars show. No DOM and no sentences: node loads this file too
+// (web/testy/cteni.test.cjs).
+'use strict';
+
+(() => {
+  const OTAZKA = / hledam (-?\d+) nejvetsi prvek: (.*)$/;
+  const VYPIS = /^-?\d+(,-?\d+)*$/;
+  const CISLO = /^-?\d+$/;
+  const ESC = /\x1b\[[0-9;]*[A-Za-z]/g;
+  // The step lines, as common/kroky.cpp prints them (two spaces first).
+  const KROKY = [
+    ['usek', /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (-?\d+)\)$/,
+      (m) => ({ od: Number(m[1]), po: Number(m[2]), pivot: m[3], pozice: Number(m[4]) })],
+    ['vymena', /^vymena (\d+) a (\d+): (-?\d+(?:,-?\d+)*)$/,
+      (m) => ({ i: Number(m[1]), j: Number(m[2]), poradi: m[3].split(',') })],
+    ['mimo_okno', /^pozice (\d+): (-?\d+) mimo okno$/, (m) => ({ pozice: Number(m[1]), klic: m[2] })],
+    ['kandidat', /^pozice (\d+): (-?\d+), vetsich (aspon )?(\d+): (to je on|hledany je mensi|hledany je vetsi)(?:, okno \((-?\d+), (-?\d+)\))?$/,
+      (m) => ({
+        pozice: Number(m[1]), klic: m[2], aspon: Boolean(m[3]), vetsich: Number(m[4]),
+        verdikt: { 'to je on': 'je_to_on', 'hledany je mensi': 'mensi', 'hledany je vetsi': 'vetsi' }[m[5]],
+        okno: m[6] === undefined ? null : [Number(m[6]), Number(m[7])],
+      })],
+    ['souhrn', /^porovnani (\d+)(?:, vymeny (\d+))?$/,
+      (m) => ({ porovnani: Number(m[1]), vymeny: m[2] === undefined ? null : Number(m[2]) })],
+  ];
+
+  // One line of the output, without its line end: a record, or null for a
+  // line of no known form (the prompt's empty line, a loader's message).
+  function radek(text) {
+    const cisty = text.replace(ESC, '');
+    let m = OTAZKA.exec(cisty);
+    if (m) return { druh: 'otazka', k: Number(m[1]), odpoved: CISLO.test(m[2]) ? m[2] : null };
+    if (cisty.startsWith('  ')) {
+      const krok = cisty.slice(2);
+      for (const [druh, vzor, pole] of KROKY) {
+        if ((m = vzor.exec(krok))) return { druh, text: krok, ...pole(m) };
+      }
+      return { druh: 'krok', text: krok };
+    }
+    if (VYPIS.test(cisty)) return { druh: 'vypis', klice: cisty.split(',') };
+    return null;
+  }
+
+  // Where in `text` (output, from `od` on) the next answer starts: the
+  // first byte of its question line, or -1.
+  const zacatekOdpovedi = (text, od = 0) => text.indexOf(' hledam ', od);
+
+  // The answer in a held text, once its question line is whole: { k,
+  // odpoved }, or null.
+  function otazkaV(text) {
+    const konec = text.indexOf('\n');
+    if (konec < 0) return null;
+    const r = radek(text.slice(0, konec));
+    return r && r.druh === 'otazka' ? r : null;
+  }
+
+  // A run's reader: it is given the output as it comes, in pieces of any
+  // size, and gives back what became whole:
+  //   { druh: 'vypis', klice }    a listing outside an answer (the first)
+  //   { druh: 'odpoved', odpoved } an answer complete
+  // `relistuje`: the program lists the array after each answer; `sKroky`:
+  // it was run with --kroky, so a summary line ends each answer's steps.
+  function novyCtenar({ relistuje, sKroky, drzet = 100 }) {
+    const c = {
+      klice: [],       // the array as last listed
+      odpovedi: [],    // the latest answers, `drzet` at most
+      celkem: 0,       // answers read in all
+      porovnani: 0,    // the run's counts so far, from the summaries
+      vymeny: 0,
+      rozpracovana: null,
+      zbytek: '',      // a line not yet ended
+    };
+
+    function dokonci(o, udalosti) {
+      c.rozpracovana = null;
+      if (!o.po) o.po = o.pred;
+      c.porovnani += o.porovnani || 0;
+      c.vymeny += o.vymeny || 0;
+      udalosti.push({ druh: 'odpoved', odpoved: o });
+    }
+
+    function zpracuj(r, udalosti) {
+      const o = c.rozpracovana;
+      if (r.druh === 'otazka') {
+        const nova = {
+          cislo: ++c.celkem, k: r.k, odpoved: r.odpoved, pred: c.klice, kroky: [], po: null,
+          porovnani: null, vymeny: null, stavy: null,
+        };
+        c.odpovedi.push(nova);
+        if (c.odpovedi.length > drzet) c.odpovedi.shift();
+        c.rozpracovana = nova;
+        if (!sKroky && !relistuje) dokonci(nova, udalosti);
+      } else if (o && r.druh !== 'vypis') {
+        o.kroky.push(r);
+        if (r.druh === 'souhrn') {
+          o.porovnani = r.porovnani;
+          o.vymeny = r.vymeny;
+          if (!relistuje) dokonci(o, udalosti);
+        }
+      } else if (r.druh === 'vypis') {
+        c.klice = r.klice;
+        if (o) {
+          o.po = r.klice;
+          dokonci(o, udalosti);
+        } else {
+          udalosti.push({ druh: 'vypis', klice: r.klice });
+        }
+      }
+      // (Anything else, a step line outside an answer among it, is left.)
+    }
+
+    c.pridej = (text) => {
+      const udalosti = [];
+      c.zbytek += text;
+      let konec;
+      while ((konec = c.zbytek.indexOf('\n')) >= 0) {
+        const r = radek(c.zbytek.slice(0, konec));
+        c.zbytek = c.zbytek.slice(konec + 1);
+        if (r) zpracuj(r, udalosti);
+      }
+      return udalosti;
+    };
+    return c;
+  }
+
+  // The states of an answer's steps, for the bars: step 0 the array before
+  // the question, one state a step line of known form, the last the array
+  // after it with the answer marked. Without steps, the one last state.
+  // Each state: { druh, poradi, and as it applies usek, pivot, vymena,
+  // kandidat, okno, odpoved, krok (the step's record) }.
+  function stavy(o) {
+    if (o.stavy) return o.stavy;
+    const konec = (krok) => ({ druh: 'konec', poradi: o.po, odpoved: o.odpoved, krok });
+    if (o.kroky.length === 0) return (o.stavy = [konec(null)]);
+    const st = [{ druh: 'pred', poradi: o.pred }];
+    let poradi = o.pred, usek = null, pivot = null, okno = null;
+    for (const krok of o.kroky) {
+      if (krok.druh === 'usek') {
+        usek = [krok.od, krok.po];
+        pivot = krok.pivot;
+        st.push({ druh: 'usek', poradi, usek, pivot, krok });
+      } else if (krok.druh === 'vymena') {
+        poradi = krok.poradi;
+        st.push({ druh: 'vymena', poradi, usek, pivot, vymena: [krok.i, krok.j], krok });
+      } else if (krok.druh === 'mimo_okno') {
+        st.push({ druh: 'mimo_okno', poradi: o.pred, kandidat: krok.pozice, okno, krok });
+      } else if (krok.druh === 'kandidat') {
+        if (krok.okno) okno = krok.okno;
+        st.push({ druh: 'kandidat', poradi: o.pred, kandidat: krok.pozice, okno, krok });
+      } else if (krok.druh === 'souhrn') {
+        st.push(konec(krok));
+      }
+    }
+    return (o.stavy = st);
+  }
+
+  const cteni = { radek, zacatekOdpovedi, otazkaV, novyCtenar, stavy };
+  if (typeof module === 'object' && module.exports) module.exports = cteni;
+  else (window.stranka = window.stranka || {}).cteni = cteni;
+})();

@@ -1,0 +1,75 @@
+// Prints, as a script for the page, what the page must know of the key
+// file and of the two programs: the build runs it (web/CMakeLists.txt), so
+// that none of it is typed again on the page and a change here reaches it.
+// Usage: fakta EXAMPLE-KEY-FILE > fakta.js
+
+#include <cstdio>
+#include <limits>
+
+#include "programy.h"
+#include "prvky.h"
+
+namespace {
+
+// A C string as a JavaScript string literal.
+void retezec(const char *s) {
+    std::putchar('"');
+    for (; *s; ++s) {
+        unsigned char c = static_cast<unsigned char>(*s);
+        if (c == '"' || c == '\\')
+            std::printf("\\%c", c);
+        else if (c < 0x20 || c >= 0x7f)
+            std::printf("\\u%04x", c);
+        else
+            std::putchar(c);
+    }
+    std::putchar('"');
+}
+
+void program(const popis_programu &p) {
+    std::printf("    ");
+    retezec(p.nazev);
+    // A program that rearranges the array lists it after each answer, and
+    // its steps count exchanges.
+    const char *ano = p.preusporadava ? "true" : "false";
+    std::printf(": { relistuje: %s, pocitaVymeny: %s },\n", ano, ano);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: fakta EXAMPLE-KEY-FILE\n");
+        return 1;
+    }
+    std::FILE *f = std::fopen(argv[1], "rb");
+    if (!f) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    char priklad[4096];
+    std::size_t n = std::fread(priklad, 1, sizeof priklad - 1, f);
+    bool chyba = std::ferror(f) || !std::feof(f);
+    std::fclose(f);
+    if (chyba) {
+        std::fprintf(stderr, "%s: unreadable, or over %zu bytes\n", argv[1], sizeof priklad - 1);
+        return 1;
+    }
+    priklad[n] = '\0';
+
+    std::printf("// What the page knows of the key file and the programs, made by the\n"
+                "// build from their C++ (web/fakta.cpp): not to be edited.\n"
+                "'use strict';\n"
+                "window.stranka = window.stranka || {};\n"
+                "window.stranka.fakta = {\n"
+                "  soubor: ");
+    retezec(soubor_klicu);
+    std::printf(",\n  pocet: %d,\n  nejmensi: %d,\n  nejvetsi: %d,\n  priklad: ", pocet_klicu,
+                std::numeric_limits<thodnota>::min(), std::numeric_limits<thodnota>::max());
+    retezec(priklad);
+    std::printf(",\n  programy: {\n");
+    program(popis_rozdel);
+    program(popis_poradi);
+    std::printf("  },\n};\n");
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}

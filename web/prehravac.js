@@ -1,0 +1,227 @@
+// The step player of a panel and its bars: which answer and which of its
+// states (cteni.stavy) is shown, the keys that move through them, and the
+// bars drawn from one state.
+'use strict';
+
+(() => {
+  const { cteni, texty } = window.stranka;
+  const { t } = texty;
+  const bezPohybu = window.matchMedia('(prefers-reduced-motion: reduce)');
+
+  // The player in a panel's elements (`el(id)`); `beh()` is the panel's run.
+  function novy(el, beh) {
+    const pole = el('pole');
+    const prehravac = el('prehravac');
+    const otazky = el('otazky');
+    const rychlost = el('rychlost');
+    const tlacitkoPrehrat = el('prehrat');
+    const zobrazeni = { odpoved: null, krok: 0 };
+    let casovac = null;
+
+    const zobrazenaOdpoved = () => (beh() && zobrazeni.odpoved && zobrazeni.odpoved.po ? zobrazeni.odpoved : null);
+    const posledni = (o) => cteni.stavy(o).length - 1;
+
+    // Answer `o` at step `krok` (clamped to those there are).
+    function zobraz(o, krok, animuj) {
+      if (!o || !o.po) return;
+      const st = cteni.stavy(o);
+      krok = Math.max(0, Math.min(st.length - 1, krok));
+      zobrazeni.odpoved = o;
+      zobrazeni.krok = krok;
+      otazky.value = String(o.cislo);
+      const s = st[krok];
+      kresli(krok === st.length - 1 && o.ruzne ? { ...s, ruzne: o.ruzne } : s, animuj);
+      popisKroku();
+    }
+
+    function popisKroku() {
+      const o = zobrazeni.odpoved;
+      const b = beh();
+      if (!o || !b) return;
+      const s = cteni.stavy(o)[zobrazeni.krok];
+      el('cislo-kroku').textContent = t('cislo-kroku', zobrazeni.krok, posledni(o));
+      el('popis-kroku').textContent = texty.popisKroku(s, o);
+      const vymeny = (v) => (b.metoda.pocitaVymeny ? v : null);
+      el('pocitadla').textContent = o.porovnani === null ? ''
+        : t('pocitadla', t('pocty', o.porovnani, vymeny(o.vymeny)), t('pocty', b.ctenar.porovnani, vymeny(b.ctenar.vymeny)));
+    }
+
+    // The answers that can be chosen: those complete.
+    function vypisOtazky() {
+      const b = beh();
+      otazky.replaceChildren(...(b ? b.ctenar.odpovedi : []).filter((x) => x.po).map((x) => {
+        const moznost = document.createElement('option');
+        moznost.value = String(x.cislo);
+        moznost.textContent = t('volba-otazky', x.cislo, x.k, x.odpoved);
+        return moznost;
+      }));
+      if (zobrazeni.odpoved) otazky.value = String(zobrazeni.odpoved.cislo);
+    }
+
+    function krokuj(o) {
+      zastav();
+      zobraz(zobrazeni.odpoved, zobrazeni.krok + o, true);
+    }
+    const naKraj = (krok) => () => {
+      zastav();
+      zobraz(zobrazeni.odpoved, krok, false);
+    };
+
+    function popisPrehravani() {
+      const hraje = casovac !== null;
+      tlacitkoPrehrat.setAttribute('aria-pressed', String(hraje));
+      tlacitkoPrehrat.setAttribute('aria-label', t(hraje ? 'pozastavit' : 'prehrat'));
+      tlacitkoPrehrat.textContent = hraje ? '❚❚' : '▶';
+    }
+
+    function zastav() {
+      if (casovac !== null) clearTimeout(casovac);
+      casovac = null;
+      popisPrehravani();
+    }
+
+    const tempo = () => 1600 / Number(rychlost.value);
+
+    function prehravej() {
+      const o = zobrazenaOdpoved();
+      if (!o) return;
+      if (casovac !== null) {
+        zastav();
+        return;
+      }
+      if (zobrazeni.krok >= posledni(o)) zobraz(o, 0, false);
+      const dalsi = () => {
+        const x = zobrazenaOdpoved();
+        if (!x || zobrazeni.krok >= posledni(x)) {
+          zastav();
+          return;
+        }
+        zobraz(x, zobrazeni.krok + 1, true);
+        if (zobrazeni.krok >= posledni(x)) zastav();
+        else casovac = setTimeout(dalsi, tempo());
+      };
+      casovac = setTimeout(dalsi, tempo());
+      popisPrehravani();
+    }
+
+    el('na-zacatek').addEventListener('click', naKraj(0));
+    el('krok-zpet').addEventListener('click', () => krokuj(-1));
+    el('krok-vpred').addEventListener('click', () => krokuj(1));
+    el('na-konec').addEventListener('click', naKraj(Infinity));
+    tlacitkoPrehrat.addEventListener('click', prehravej);
+    otazky.addEventListener('change', () => {
+      zastav();
+      const b = beh();
+      zobraz(b && b.ctenar.odpovedi.find((x) => x.cislo === Number(otazky.value)), Infinity, false);
+    });
+
+    // Keys while focus is in the player. The range and the list keep their
+    // own arrows, Home and End.
+    prehravac.addEventListener('keydown', (e) => {
+      const vlastni = e.target === rychlost || e.target === otazky;
+      const akce = { ArrowLeft: () => krokuj(-1), ArrowRight: () => krokuj(1), Home: naKraj(0), End: naKraj(Infinity) }[e.key];
+      if (e.key === ' ' && e.target !== otazky) {
+        e.preventDefault();
+        prehravej();
+      } else if (akce && !vlastni) {
+        e.preventDefault();
+        akce();
+      }
+    });
+    // (A button takes Space on its release: it must not click as well.)
+    prehravac.addEventListener('keyup', (e) => { if (e.key === ' ' && e.target !== otazky) e.preventDefault(); });
+
+    // -- the bars ---------------------------------------------------------
+
+    let sloupce = new Map(); // a key's bar, kept while the keys stay, so it can move
+    let nakresleno = null;
+
+    // The bars for a state: at once for what the learner does (a step of
+    // the player); what the program prints comes here once a frame at most.
+    function kresli(s, animuj) {
+      nakresleno = s;
+      const cisla = s.poradi.map(Number);
+      const nejmensi = Math.min(...cisla), nejvetsi = Math.max(...cisla);
+      const znovu = s.poradi.length !== sloupce.size || s.poradi.some((k) => !sloupce.has(k));
+      if (znovu) {
+        sloupce = new Map(s.poradi.map((k) => {
+          const e = document.createElement('div');
+          e.className = 'sloupec';
+          e.dataset.klic = k;
+          e.textContent = k;
+          return [k, e];
+        }));
+      }
+      // (The bars slide from where they stood to where they stand now.)
+      const pohyb = animuj && !znovu && !bezPohybu.matches;
+      const predtim = new Map();
+      if (pohyb) for (const [k, e] of sloupce) predtim.set(k, e.getBoundingClientRect().left);
+      const poradi = s.poradi.map((k) => sloupce.get(k));
+      if (znovu || poradi.some((e, i) => pole.children[i] !== e)) pole.replaceChildren(...poradi);
+      const okno = s.okno;
+      s.poradi.forEach((k, i) => {
+        const e = sloupce.get(k);
+        const podil = nejvetsi > nejmensi ? (cisla[i] - nejmensi) / (nejvetsi - nejmensi) : 1;
+        e.style.height = (15 + 85 * podil) + '%';
+        e.dataset.pozice = String(i);
+        const mimo = s.usek ? i < s.usek[0] || i > s.usek[1] : okno ? cisla[i] <= okno[0] || cisla[i] >= okno[1] : false;
+        e.toggleAttribute('data-odpoved', s.odpoved !== undefined && k === s.odpoved);
+        e.toggleAttribute('data-pivot', s.pivot !== undefined && k === s.pivot);
+        e.toggleAttribute('data-mimo', mimo);
+        e.toggleAttribute('data-vymena', Boolean(s.vymena && s.vymena.includes(i)));
+        e.toggleAttribute('data-kandidat', s.kandidat === i);
+        e.toggleAttribute('data-ruzny', Boolean(s.ruzne && s.ruzne.includes(i)));
+      });
+      if (pohyb) posun(predtim);
+      popisPole();
+    }
+
+    function posun(predtim) {
+      const doba = Math.min(400, tempo() * 0.8);
+      for (const [k, e] of sloupce) {
+        const o = predtim.get(k) - e.getBoundingClientRect().left;
+        if (!o) continue;
+        e.style.transition = 'none';
+        e.style.transform = 'translateX(' + o + 'px)';
+        e.getBoundingClientRect();
+        e.style.transition = 'transform ' + doba + 'ms ease-in-out';
+        e.style.transform = '';
+      }
+    }
+
+    function popisPole() {
+      const s = nakresleno;
+      pole.setAttribute('aria-label', !s ? t('pole') : t('pole-klice', s.poradi)
+        + (s.odpoved !== undefined && s.odpoved !== null ? t('pole-odpoved', s.odpoved) : '')
+        + (s.ruzne && s.ruzne.length ? t('pole-ruzne', s.ruzne) : ''));
+    }
+
+    return {
+      zobrazeni, zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved,
+      pocetKroku: (o) => cteni.stavy(o).length,
+      ukaz() { prehravac.hidden = false; },
+      // Nothing shown, for a new run. (The player stays where it was once
+      // shown, empty until the first answer: the page does not jump.)
+      vycisti() {
+        zastav();
+        pole.replaceChildren();
+        sloupce = new Map();
+        nakresleno = null;
+        otazky.replaceChildren();
+        for (const id of ['cislo-kroku', 'popis-kroku', 'pocitadla']) el(id).textContent = '';
+        zobrazeni.odpoved = null;
+        zobrazeni.krok = 0;
+        popisPole();
+      },
+      // What it shows, in the other language.
+      preloz() {
+        popisPrehravani();
+        popisPole();
+        vypisOtazky();
+        if (zobrazenaOdpoved()) popisKroku();
+      },
+    };
+  }
+
+  window.stranka.prehravac = { novy };
+})();

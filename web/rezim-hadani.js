@@ -1,0 +1,162 @@
+// The predict-first mode: each answer is held back until the learner has
+// given a key (or "no such key"); then it is graded against the answer the
+// program printed, by one comparison, and shown. For a program that
+// relists, the learner may also predict the listing after the answer, or
+// skip that.
+'use strict';
+
+(() => {
+  const { texty } = window.stranka;
+  const { t, napis } = texty;
+  const prvek = (id) => document.getElementById(id);
+
+  // The mode on `panel`, the one its runs go on.
+  function novy(panel) {
+    const tip = prvek('tip');
+    const tipPoradi = prvek('tip-poradi');
+    const hodnoceni = prvek('hodnoceni');
+    const hodnoceniPoradi = prvek('hodnoceni-poradi');
+    const vyzva = prvek('vyzva-tipu');
+    const skore = { spravne: 0, celkem: 0 };
+    let ceka = null; // the held answer, { k, odpoved, klicu }, while a prediction is wanted
+    let poradiCeka = null; // the listing predicted ({ tip }), until that answer is complete
+    let cviceni = false; // the run types a link's questions; its end shows the score
+
+    const ukazSkore = () => napis(prvek('skore'), () => t('skore', skore.spravne, skore.celkem));
+    const povol = (klic, poradi) => {
+      for (const id of ['tip', 'odeslat-tip', 'tip-neexistuje']) prvek(id).disabled = !klic;
+      prvek('radek-poradi').hidden = !poradi;
+    };
+    const vyzvaVolna = () => napis(vyzva, () => t('vyzva-volna'));
+    function hodnot(el, vysledek, f) {
+      el.dataset.vysledek = vysledek;
+      napis(el, f);
+    }
+
+    // The program's answer, read from the held text once its line is whole.
+    function zadrzeno() {
+      if (ceka || poradiCeka) return;
+      const o = panel.zadrzenaOtazka();
+      if (!o) return;
+      ceka = { k: o.k, odpoved: o.odpoved, klicu: panel.beh.ctenar.klice.length };
+      const k = ceka.k;
+      napis(vyzva, () => t('vyzva-otazka', k));
+      tip.value = '';
+      povol(true, false);
+      tip.focus();
+    }
+
+    function odesli(hodnota) {
+      if (!ceka) return;
+      const text = hodnota === null ? null : hodnota.trim();
+      if (text !== null && !/^[+-]?\d+$/.test(text)) {
+        hodnot(hodnoceni, '', () => t('tip-chybny'));
+        tip.focus();
+        return;
+      }
+      const { k, odpoved, klicu } = ceka;
+      ceka = null;
+      const spravne = text === null ? odpoved === null : odpoved !== null && Number(text) === Number(odpoved);
+      skore.celkem += 1;
+      if (spravne) skore.spravne += 1;
+      ukazSkore();
+      hodnot(hodnoceni, spravne ? 'spravne' : 'spatne', () => {
+        const zadny = t('tip-zadny', k, klicu);
+        if (spravne) return t('spravne') + (odpoved === null ? zadny : t('tip-klic', k, odpoved)) + '.';
+        if (odpoved === null) return t('spatne') + zadny + '.';
+        const vas = text === null ? t('tip-existuje') : t(Number(text) > Number(odpoved) ? 'tip-vetsi' : 'tip-mensi', text);
+        return t('spatne') + t('tip-klic', k, odpoved) + '.' + vas;
+      });
+      delete hodnoceniPoradi.dataset.vysledek;
+      napis(hodnoceniPoradi, () => '');
+      if (panel.beh.metoda.relistuje && odpoved !== null) {
+        tipPoradi.value = '';
+        povol(false, true);
+        napis(vyzva, () => t('vyzva-vypis'));
+        tipPoradi.focus();
+        poradiCeka = { tip: undefined };
+        return;
+      }
+      ukazOdpoved();
+    }
+
+    function odesliPoradi(preskocit) {
+      if (!poradiCeka || poradiCeka.tip !== undefined) return;
+      if (preskocit) {
+        poradiCeka = null;
+      } else {
+        const kusy = tipPoradi.value.trim().split(/\s*[,\s]\s*/).filter((x) => x !== '');
+        const klicu = panel.beh.ctenar.klice.length;
+        if (kusy.length !== klicu || kusy.some((x) => !/^[+-]?\d+$/.test(x))) {
+          hodnot(hodnoceniPoradi, '', () => t('vypis-chybny', klicu));
+          tipPoradi.focus();
+          return;
+        }
+        poradiCeka.tip = kusy.map((x) => String(Number(x)));
+      }
+      ukazOdpoved();
+    }
+
+    // The answer comes out: the terminal, the bars and the player show it.
+    function ukazOdpoved() {
+      povol(false, false);
+      vyzvaVolna();
+      panel.propust();
+      if (!ceka) panel.term.focus();
+      zkontrolujKonec();
+    }
+
+    // An answer is complete: the listing predicted, against the one
+    // printed; the positions that differ are marked in the bars.
+    function odpoved(o) {
+      if (!poradiCeka) return;
+      const predpoved = poradiCeka.tip;
+      poradiCeka = null;
+      if (!predpoved) return;
+      o.ruzne = o.po.map((x, i) => (String(Number(x)) === predpoved[i] ? -1 : i)).filter((i) => i >= 0);
+      const spatne = o.ruzne.length;
+      hodnot(hodnoceniPoradi, spatne === 0 ? 'spravne' : 'spatne',
+        () => (spatne === 0 ? t('vypis-spravne', o.po) : t('vypis-spatne', o.po.length - spatne, o.po)));
+    }
+
+    // A link's questions all asked and answered: the score, said.
+    function zkontrolujKonec() {
+      const b = panel.beh;
+      if (!cviceni || !b || !b.hadani || ceka || poradiCeka || b.zadrzeno || !(b.vstupPrecten || b.skoncil)) return;
+      cviceni = false;
+      const { spravne, celkem } = skore;
+      napis(prvek('konec-cviceni'), () => t('konec-cviceni', spravne, celkem));
+    }
+
+    tip.addEventListener('keydown', (e) => { if (e.key === 'Enter') odesli(tip.value); });
+    prvek('odeslat-tip').addEventListener('click', () => odesli(tip.value));
+    prvek('tip-neexistuje').addEventListener('click', () => odesli(null));
+    tipPoradi.addEventListener('keydown', (e) => { if (e.key === 'Enter') odesliPoradi(false); });
+    prvek('odeslat-poradi').addEventListener('click', () => odesliPoradi(false));
+    prvek('preskocit-poradi').addEventListener('click', () => odesliPoradi(true));
+
+    return {
+      // What the panel tells the mode.
+      zadrzeno, odpoved, zkontrolujKonec,
+      novyBeh() {
+        ceka = null;
+        poradiCeka = null;
+        cviceni = false;
+        skore.spravne = 0;
+        skore.celkem = 0;
+        ukazSkore();
+        povol(false, false);
+        vyzvaVolna();
+        for (const el of [hodnoceni, hodnoceniPoradi]) {
+          delete el.dataset.vysledek;
+          napis(el, () => '');
+        }
+        napis(prvek('konec-cviceni'), () => '');
+      },
+      // The run types a link's questions: an exercise, scored at the end.
+      cviceni() { cviceni = true; },
+    };
+  }
+
+  window.stranka.hadani = { novy };
+})();

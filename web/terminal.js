@@ -1,0 +1,257 @@
+// A terminal for one program at a time: xterm.js, what is written to it
+// batched a frame at a time with flow control, and a POSIX terminal's line
+// discipline in canonical mode (echo, Backspace, Ctrl-D, Ctrl-C), which
+// hands the program's reads one line at most.
+'use strict';
+
+(() => {
+  const kodovac = new TextEncoder();
+  // A read waits while the terminal has this much output still to draw, so
+  // that a long run (a large paste) neither freezes the page nor outruns
+  // the terminal: the page draws and takes keys (Ctrl-C) meanwhile.
+  const MAX_NEVYKRESLENO = 1 << 16;
+  const RADKU_PREPISU = 200;
+  // The keys that edit or send: line ends, Backspace, Ctrl-D, Ctrl-C.
+  const ZVLASTNI = /[\r\n\x7f\b\x04\x03]/g;
+  const KONEC_VSTUPU = null; // in the queue of typed input: Ctrl-D on an empty line
+
+  // How many cells a character takes on the terminal: two for the wide
+  // ones of East Asian scripts, none for combining marks.
+  const SIROKE = [[0x1100, 0x115f], [0x2329, 0x232a], [0x2e80, 0x303e], [0x3040, 0xa4cf], [0xac00, 0xd7a3],
+    [0xf900, 0xfaff], [0xfe10, 0xfe19], [0xfe30, 0xfe6f], [0xff00, 0xff60], [0xffe0, 0xffe6], [0x20000, 0x2fffd],
+    [0x30000, 0x3fffd]];
+  function sirka(znak) {
+    const c = znak.codePointAt(0);
+    if ((c >= 0x300 && c <= 0x36f) || c === 0x200d || (c >= 0xfe00 && c <= 0xfe0f)) return 0;
+    // (The terminal's own table, Unicode 6's: most emoji take one cell.)
+    return SIROKE.some(([od, po]) => c >= od && c <= po) ? 2 : 1;
+  }
+
+  // A terminal in `krabice`, its transcript for screen readers in `prepis`.
+  // `udalosti`: data(text) for what is typed or pasted, preruseni() for
+  // Ctrl-C, precteno() when a read finds everything typed already read.
+  function novy(krabice, prepis, udalosti) {
+    // Tab and Shift+Tab are left to the page (the programs never read a
+    // Tab), and Ctrl-C with text selected to the browser, which copies it.
+    // The transcript (#prepis) is kept here: xterm.js's own screen-reader
+    // mode would keep one too, but it loses keys sent as text input.
+    const term = new Terminal({ convertEol: true, cols: 80, rows: 24, fontSize: 15 });
+    const prizpusob = new FitAddon.FitAddon();
+    term.loadAddon(prizpusob);
+    term.attachCustomKeyEventHandler((e) => {
+      if (e.key === 'Tab') return false;
+      if (e.ctrlKey && (e.key === 'c' || e.key === 'C') && term.hasSelection()) return false;
+      return true;
+    });
+    term.open(krabice);
+    const napasuj = () => { if (krabice.clientWidth > 0) prizpusob.fit(); };
+    napasuj();
+    new ResizeObserver(napasuj).observe(krabice);
+
+    // What the terminal holds for the run on it: the writes waiting for
+    // the next frame, what is written but not drawn, and the line
+    // discipline (the line being edited, the lines handed over and not
+    // yet read, the read that waits for one, everything sent). `generace`
+    // tells a write of an earlier run, whose end comes after a reset.
+    const s = {
+      otevreno: false, generace: 0, cekaNaZapis: [], poZapisu: null, nevykresleno: 0, vykresleno: null,
+      radek: '', fronta: [], cekatel: null, zadano: '',
+    };
+
+    function piste(data) {
+      s.nevykresleno += data.length;
+      s.cekaNaZapis.push(typeof data === 'string' ? kodovac.encode(data) : data);
+      if (s.cekaNaZapis.length === 1) requestAnimationFrame(vypust);
+    }
+
+    // What waits goes to the terminal as one write: a write of its own for
+    // each line would cost the terminal more than the line.
+    function vypust() {
+      const kusy = s.cekaNaZapis;
+      if (kusy.length === 0) return;
+      s.cekaNaZapis = [];
+      const poZapisu = s.poZapisu;
+      s.poZapisu = null;
+      let delka = 0;
+      for (const k of kusy) delka += k.length;
+      const vse = new Uint8Array(delka);
+      let o = 0;
+      for (const k of kusy) {
+        vse.set(k, o);
+        o += k.length;
+      }
+      const generace = s.generace;
+      term.write(vse, () => {
+        naplanujPrepis();
+        if (generace !== s.generace) return;
+        // (The terminal draws it in the next frame; what waits for it
+        // waits one more, so that frame has little else to do.)
+        if (poZapisu) requestAnimationFrame(() => requestAnimationFrame(poZapisu));
+        s.nevykresleno -= delka;
+        if (s.nevykresleno <= MAX_NEVYKRESLENO / 2 && s.vykresleno) {
+          const h = s.vykresleno;
+          s.vykresleno = null;
+          h();
+        }
+      });
+    }
+
+    // The transcript: the terminal's last lines, brought up to date once
+    // it has been quiet for a moment, so that the frames that show an
+    // answer do no more than draw it.
+    let prepisCasovac = null;
+    function naplanujPrepis() {
+      clearTimeout(prepisCasovac);
+      prepisCasovac = setTimeout(() => { prepis.textContent = radky(RADKU_PREPISU).join('\n'); }, 150);
+    }
+
+    function radky(nejvic = Infinity) {
+      const buf = term.buffer.active;
+      const r = [];
+      // (Trailing blanks are no text, whether never written or erased.)
+      for (let i = Math.max(0, buf.length - nejvic); i < buf.length; i++) {
+        r.push(buf.getLine(i).translateToString(true).replace(/ +$/, ''));
+      }
+      while (r.length && r[r.length - 1] === '') r.pop();
+      return r;
+    }
+
+    // Hands the waiting read what the queue holds: one line at most, and
+    // no more than it asks for, the rest staying for the next read; or the
+    // end of the input.
+    function predej() {
+      if (!s.cekatel || !s.otevreno) return;
+      if (s.fronta.length === 0) {
+        udalosti.precteno();
+        return;
+      }
+      const { n, hotovo } = s.cekatel;
+      s.cekatel = null;
+      const prvni = s.fronta[0];
+      if (prvni === KONEC_VSTUPU) {
+        s.fronta.shift();
+        hotovo(new Uint8Array(0));
+        return;
+      }
+      const konec = prvni.indexOf(10);
+      const delka = Math.min(n, konec >= 0 ? konec + 1 : prvni.length);
+      if (delka === prvni.length) s.fronta.shift();
+      else s.fronta[0] = prvni.subarray(delka);
+      hotovo(prvni.subarray(0, delka));
+    }
+
+    // Typed text, through the line discipline: its echo goes to `ozvena`
+    // (the panel decides when it is shown). Runs of plain text are taken
+    // whole, and the lines ended go to the queue as one piece, the echo of
+    // it all as another: a paste of many lines costs about what one does.
+    function napis(data, ozvena) {
+      if (!s.otevreno) return;
+      // Keys that send escape sequences (arrows and the like) edit nothing.
+      if (data.startsWith('\x1b')) return;
+      let echo = '';
+      let radky = '';
+      const odesli = () => {
+        if (radky) s.fronta.push(kodovac.encode(radky));
+        radky = '';
+      };
+      const text = (kus) => {
+        // (Other control characters edit nothing and are not echoed.)
+        const c = kus.replace(/[\x00-\x08\x0a-\x1f]/g, '');
+        s.radek += c;
+        echo += c;
+      };
+      const ozvi = () => { if (echo) ozvena(echo); };
+      let od = 0;
+      ZVLASTNI.lastIndex = 0;
+      for (let m; (m = ZVLASTNI.exec(data)) !== null; od = ZVLASTNI.lastIndex) {
+        text(data.slice(od, m.index));
+        const znak = m[0];
+        if (znak === '\r' || znak === '\n') {
+          echo += '\r\n';
+          radky += s.radek + '\n';
+          s.zadano += s.radek + '\n';
+          s.radek = '';
+        } else if (znak === '\x7f' || znak === '\b') {
+          if (s.radek) {
+            const znaky = Array.from(s.radek);
+            const w = sirka(znaky.pop());
+            s.radek = znaky.join('');
+            if (w > 0) echo += '\b'.repeat(w) + ' '.repeat(w) + '\b'.repeat(w);
+          }
+        } else if (znak === '\x04') {
+          // Ctrl-D: the line so far without a line end; on an empty line,
+          // the end of the input.
+          odesli();
+          s.fronta.push(s.radek ? kodovac.encode(s.radek) : KONEC_VSTUPU);
+          s.radek = '';
+        } else {
+          odesli();
+          ozvi();
+          udalosti.preruseni();
+          return;
+        }
+      }
+      text(data.slice(od));
+      if (radky) znacka('prvky-enter');
+      odesli();
+      ozvi();
+      predej();
+    }
+
+    term.onData((data) => {
+      udalosti.data(data);
+      naplanujPrepis();
+    });
+
+    return {
+      term,
+      piste,
+      napis,
+      // A new run on an empty terminal; or (zavri) none: nothing more is
+      // read or handed over.
+      otevri() {
+        s.generace += 1;
+        Object.assign(s, { otevreno: true, cekaNaZapis: [], poZapisu: null, nevykresleno: 0, vykresleno: null,
+          radek: '', fronta: [], cekatel: null, zadano: '' });
+        term.reset();
+      },
+      zavri() {
+        s.otevreno = false;
+        s.cekatel = null;
+      },
+      // Called once the next write is drawn (or at once, when none waits).
+      poZapisu(f) {
+        if (s.cekaNaZapis.length === 0) requestAnimationFrame(f);
+        else s.poZapisu = f;
+      },
+      // The program's read: its prompt goes out now, not at the next
+      // frame, and the read waits while much output is still to be drawn.
+      async precti(n) {
+        if (s.fronta.length === 0 && s.cekaNaZapis.length > 0) vypust();
+        if (s.nevykresleno > MAX_NEVYKRESLENO) await new Promise((hotovo) => { s.vykresleno = hotovo; });
+        return new Promise((hotovo) => {
+          s.cekatel = { n, hotovo };
+          predej();
+        });
+      },
+      ceka: () => Boolean(s.cekatel && s.otevreno),
+      zadano: () => s.zadano,
+      // The screen's text once the terminal has drawn what it was given.
+      async obrazovka() {
+        await new Promise((hotovo) => requestAnimationFrame(hotovo));
+        await new Promise((hotovo) => term.write('', hotovo));
+        return radky().join('\n');
+      },
+    };
+  }
+
+  // A mark for the benchmark (bench/web), only the latest of each name
+  // kept: a page used for a long lesson must not pile them up.
+  function znacka(nazev) {
+    performance.clearMarks(nazev);
+    performance.mark(nazev);
+  }
+
+  window.stranka = window.stranka || {};
+  window.stranka.terminal = { novy, znacka };
+})();

@@ -1,0 +1,164 @@
+// Every sentence the page's scripts write, by id, in Czech and English,
+// with the plural rules; and the page's language. The static texts of
+// index.html carry their English in data-en and are switched by the script
+// at its end (window.prvkyJazyk); what the scripts write is kept with how
+// to write it (napis), so that a switch writes it again.
+'use strict';
+
+(() => {
+  // Czech nouns after a number; English ones, and English ordinals.
+  const mnozne = (n, jedna, dve, pet) => n + ' ' + (n === 1 ? jedna : n >= 2 && n <= 4 ? dve : pet);
+  const anglicky = (n, jedna, vice) => n + ' ' + (n === 1 ? jedna : vice);
+  const radova = (k) => {
+    const d = Math.abs(k) % 100;
+    return k + (d >= 11 && d <= 13 ? 'th' : { 1: 'st', 2: 'nd', 3: 'rd' }[d % 10] || 'th');
+  };
+  const porovnani = [(n) => mnozne(n, 'porovnání', 'porovnání', 'porovnání'), (n) => anglicky(n, 'comparison', 'comparisons')];
+  const vymen = [(n) => mnozne(n, 'výměna', 'výměny', 'výměn'), (n) => anglicky(n, 'exchange', 'exchanges')];
+  const okno = (o) => '(' + o[0] + ', ' + o[1] + ')';
+
+  // id: [Czech, English], each a text or a function of the values it takes.
+  const TEXTY = {
+    // the panel
+    'vstup-terminalu': ['Vstup terminálu: odpovědi programu', 'Terminal input: replies to the program'],
+    'oznameni': [(k, o) => 'Hledám ' + k + '. největší prvek: ' + (o === null ? 'takový prvek neexistuje' : o),
+      (k, o) => 'Looking for the ' + radova(k) + ' largest key: ' + (o === null ? 'no such key' : o)],
+    'volba-otazky': [(c, k, o) => c + '. k = ' + k + ': ' + (o === null ? 'neexistuje' : o),
+      (c, k, o) => c + '. k = ' + k + ': ' + (o === null ? 'none' : o)],
+    'cislo-kroku': [(i, n) => 'Krok ' + i + ' z ' + n, (i, n) => 'Step ' + i + ' of ' + n],
+    'pocty': [(p, v) => porovnani[0](p) + (v === null ? '' : ', ' + vymen[0](v)),
+      (p, v) => porovnani[1](p) + (v === null ? '' : ', ' + vymen[1](v))],
+    'pocitadla': [(tato, celkem) => 'Tato odpověď: ' + tato + '. Celkem v tomto běhu: ' + celkem + '.',
+      (tato, celkem) => 'This answer: ' + tato + '. In this run so far: ' + celkem + '.'],
+    'prehrat': ['Přehrát', 'Play'],
+    'pozastavit': ['Pozastavit', 'Pause'],
+    'pole': ['Pole klíčů', 'The array of keys'],
+    'pole-klice': [(klice) => 'Pole klíčů: ' + klice.join(', '), (klice) => 'The array of keys: ' + klice.join(', ')],
+    'pole-odpoved': [(o) => '; odpověď ' + o, (o) => '; the answer ' + o],
+    'pole-ruzne': [(r) => '; jinak, než jste tipli, na pozicích ' + r.join(', '),
+      (r) => '; not as you predicted at positions ' + r.join(', ')],
+    'chyba-stranky': ['Chyba stránky', 'A fault of the page'],
+
+    // the steps (a state of cteni.stavy, the answer it belongs to)
+    'krok-pred': [(o) => 'Pole před otázkou: hledá se ' + o.k + '. největší klíč.',
+      (o) => 'The array before the question: looking for the ' + radova(o.k) + ' largest key.'],
+    'krok-neexistuje': [(o) => 'Takový prvek neexistuje: k = ' + o.k + ' není mezi 1 a ' + o.pred.length + '.',
+      (o) => 'No such key: k = ' + o.k + ' is not between 1 and ' + o.pred.length + '.'],
+    'krok-hotovo': [(o) => 'Hotovo: ' + o.k + '. největší klíč je ' + o.odpoved + '.',
+      (o) => 'Done: the ' + radova(o.k) + ' largest key is ' + o.odpoved + '.'],
+    'krok-souhrn': [(o) => 'Porovnání klíčů: ' + o.porovnani + (o.vymeny === null ? '' : ', ' + vymen[0](o.vymeny)) + '.',
+      (o) => 'Key comparisons: ' + o.porovnani + (o.vymeny === null ? '' : ', ' + vymen[1](o.vymeny)) + '.'],
+    'krok-usek': [(k) => 'Nové kolo rozdělování: odpověď je v úseku ' + k.od + '..' + k.po + '. Pivot je klíč ' + k.pivot
+      + ' z pozice ' + k.pozice + ': větší klíče půjdou před něj, menší za něj.',
+    (k) => 'A new round of partitioning: the answer is in positions ' + k.od + '..' + k.po + '. The pivot is key ' + k.pivot
+      + ' from position ' + k.pozice + ': larger keys go before it, smaller ones after it.'],
+    'krok-vymena-sebe': [(k) => 'Výměna pozice ' + k.i + ' se sebou samou: klíč ' + k.poradi[k.i] + ' zůstává na místě.',
+      (k) => 'Position ' + k.i + ' exchanged with itself: key ' + k.poradi[k.i] + ' stays where it is.'],
+    'krok-vymena': [(k) => 'Výměna pozic ' + k.i + ' a ' + k.j + ': na pozici ' + k.i + ' je teď ' + k.poradi[k.i]
+      + ', na pozici ' + k.j + ' klíč ' + k.poradi[k.j] + '.',
+    (k) => 'Positions ' + k.i + ' and ' + k.j + ' exchanged: position ' + k.i + ' now holds ' + k.poradi[k.i]
+      + ', position ' + k.j + ' key ' + k.poradi[k.j] + '.'],
+    'krok-mimo-okno': [(k, o) => 'Pozice ' + k.pozice + ': klíč ' + k.klic + ' leží mimo okno ' + okno(o) + ', takže se nepočítá.',
+      (k, o) => 'Position ' + k.pozice + ': key ' + k.klic + ' lies outside the window ' + okno(o) + ', so it is not counted.'],
+    'krok-kandidat': [(k) => 'Pozice ' + k.pozice + ': klíč ' + k.klic + ', větších klíčů ' + (k.aspon ? 'je aspoň ' : 'je ') + k.vetsich,
+      (k) => 'Position ' + k.pozice + ': key ' + k.klic + ', larger keys: ' + (k.aspon ? 'at least ' : '') + k.vetsich],
+    'verdikt-je_to_on': [': to je on.', ': this is the one.'],
+    'verdikt-mensi': [(o) => ', takže hledaný klíč je menší. Okno je teď' + (o ? ' ' + okno(o) + '.' : '.'),
+      (o) => ', so the key sought is smaller. The window is now' + (o ? ' ' + okno(o) + '.' : '.')],
+    'verdikt-vetsi': [(o) => ', takže hledaný klíč je větší. Okno je teď' + (o ? ' ' + okno(o) + '.' : '.'),
+      (o) => ', so the key sought is larger. The window is now' + (o ? ' ' + okno(o) + '.' : '.')],
+
+    // the page
+    'bezi': [(n) => 'Běží ' + n, (n) => 'Running ' + n],
+    'bezi-oba': ['Běží rozdel a poradi', 'Running rozdel and poradi'],
+    'preruseno': ['Přerušeno (Ctrl-C)', 'Interrupted (Ctrl-C)'],
+    'preruseno-zmenou': [(z) => 'Přerušeno (změna ' + z[0] + '; Spustit použije novou)',
+      (z) => 'Interrupted (' + z[1] + ' changed; Run uses the new one)'],
+    'konec': [(s) => 'Konec, návratový kód ' + s, (s) => 'Ended, exit status ' + s],
+    'konec-oba': [(a, c) => 'Konec, návratové kódy ' + a + ' a ' + c, (a, c) => 'Ended, exit statuses ' + a + ' and ' + c],
+    'odkaz-ve-schrance': ['Odkaz je ve schránce', 'The link is on the clipboard'],
+    'podezrely-znak': [(druhy) => 'Pozor: text obsahuje ' + druhy.map(([cs, , co]) => cs + co).join(', ')
+      + '. Program ho nepřečte jako číslo ani mezeru.',
+    (druhy) => 'Beware: the text holds ' + druhy.map(([, en, co]) => en + co).join(', ')
+      + ', which the program reads as neither a number nor a space.'],
+    'maly-rozsah': [(od, po, n) => 'Rozsah od ' + od + ' do ' + po + ' nemá ' + (n === 10 ? 'deset' : n) + ' různých čísel.',
+      (od, po, n) => 'The range from ' + od + ' to ' + po + ' has no ' + (n === 10 ? 'ten' : n) + ' distinct numbers.'],
+
+    // predict first
+    'skore': [(s, c) => s + ' z ' + c, (s, c) => s + ' of ' + c],
+    'vyzva-volna': ['Pošlete v terminálu otázku, číslo k. Odpověď se ukáže, až ji tipnete.',
+      'Send a question, a number k, in the terminal. Its answer shows once you have predicted it.'],
+    'vyzva-otazka': [(k) => 'Otázka k = ' + k + ': který klíč je ' + k + '. největší?',
+      (k) => 'Question k = ' + k + ': which key is the ' + radova(k) + ' largest?'],
+    'vyzva-vypis': ['A jak bude pole vypsané po rozdělení? (Můžete přeskočit.)',
+      'And how will the array be listed after the partition? (You may skip this.)'],
+    'tip-chybny': ['Tip je klíč, celé číslo, nebo „neexistuje“.', 'A prediction is a key, a whole number, or "no such key".'],
+    'tip-zadny': [(k, n) => 'takový klíč neexistuje: k = ' + k + ' není mezi 1 a ' + n,
+      (k, n) => 'there is no such key: k = ' + k + ' is not between 1 and ' + n],
+    'tip-klic': [(k, o) => k + '. největší klíč je ' + o, (k, o) => 'the ' + radova(k) + ' largest key is ' + o],
+    'spravne': ['Správně: ', 'Right: '],
+    'spatne': ['Špatně: ', 'Wrong: '],
+    'tip-existuje': [' Takový klíč existuje.', ' There is such a key.'],
+    'tip-vetsi': [(x) => ' Váš klíč ' + x + ' je větší.', (x) => ' Your key ' + x + ' is larger.'],
+    'tip-mensi': [(x) => ' Váš klíč ' + x + ' je menší.', (x) => ' Your key ' + x + ' is smaller.'],
+    'vypis-chybny': [(n) => 'Výpis je ' + n + ' klíčů oddělených čárkami, např. 10,9,8,…',
+      (n) => 'A listing is ' + n + ' keys separated by commas, say 10,9,8,…'],
+    'vypis-spravne': [(v) => 'Výpis správně: ' + v.join(','), (v) => 'The listing is right: ' + v.join(',')],
+    'vypis-spatne': [(dobre, v) => 'Výpis: ' + dobre + ' z ' + v.length + ' pozic správně, jiné jsou v poli označené ≠. Program vypsal '
+      + v.join(','),
+    (dobre, v) => 'The listing: ' + dobre + ' of ' + v.length + ' positions right, the others marked ≠ in the bars. '
+      + 'The program listed ' + v.join(',')],
+    'konec-cviceni': [(s, c) => 'Konec cvičení: ' + s + ' z ' + c + ' správně.', (s, c) => 'End of the exercise: ' + s + ' of ' + c + ' right.'],
+
+    // both methods side by side
+    'otazka': ['otázka', 'question'],
+    'bod-grafu': [(n, c, k, p) => n + ', otázka ' + c + ' (k = ' + k + '): ' + porovnani[0](p),
+      (n, c, k, p) => n + ', question ' + c + ' (k = ' + k + '): ' + porovnani[1](p)],
+    'popis-grafu': [(nejvic, a, c) => 'Porovnání klíčů na otázku (nejvýš posledních ' + nejvic + ' otázek): rozdel ' + a + '; poradi ' + c + '.',
+      (nejvic, a, c) => 'Key comparisons a question (the last ' + nejvic + ' questions at most): rozdel ' + a + '; poradi ' + c + '.'],
+    'neexistuje': ['neexistuje', 'none'],
+    'odpovedi-lisi': [(c, k, a, p) => 'Pozor: u otázky ' + c + ' (k = ' + k + ') se odpovědi liší: rozdel ' + a + ', poradi ' + p
+      + '. To se stát nemá.',
+    (c, k, a, p) => 'Beware: the answers to question ' + c + ' (k = ' + k + ') differ: rozdel ' + a + ', poradi ' + p
+      + '. That must not happen.'],
+    'odpovedi-shodne': [(n) => 'Obě metody odpověděly stejně (' + mnozne(n, 'otázka', 'otázky', 'otázek') + ').',
+      (n) => 'Both methods gave the same answers (' + anglicky(n, 'question', 'questions') + ').'],
+  };
+
+  let jazyk = window.prvkyJazyk.vychozi;
+
+  // The sentence `id` in the page's language, with its values.
+  function t(id, ...hodnoty) {
+    const x = TEXTY[id][jazyk === 'en' ? 1 : 0];
+    return typeof x === 'function' ? x(...hodnoty) : x;
+  }
+
+  // A step's sentence: the state as cteni.stavy gives it.
+  function popisKroku(s, o) {
+    const k = s.krok;
+    switch (s.druh) {
+      case 'pred': return t('krok-pred', o);
+      case 'usek': return t('krok-usek', k);
+      case 'vymena': return t(k.i === k.j ? 'krok-vymena-sebe' : 'krok-vymena', k);
+      case 'mimo_okno': return t('krok-mimo-okno', k, s.okno);
+      case 'kandidat': return t('krok-kandidat', k) + t('verdikt-' + k.verdikt, s.okno);
+      default: return t(o.odpoved === null ? 'krok-neexistuje' : 'krok-hotovo', o) + (k ? ' ' + t('krok-souhrn', o) : '');
+    }
+  }
+
+  const napsane = new Map(); // an element of the page: how to write its text
+  function napis(el, f) {
+    napsane.set(el, f);
+    el.textContent = f();
+  }
+
+  // The page in language `j`: the static texts, and everything written.
+  function nastav(j) {
+    jazyk = j;
+    window.prvkyJazyk.preloz(j);
+    for (const [el, f] of napsane) el.textContent = f();
+  }
+
+  window.stranka = window.stranka || {};
+  window.stranka.texty = { t, popisKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
+})();
