@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <fcntl.h>
@@ -542,5 +543,73 @@ TEST(Programy, RunCleanUnderValgrind) {
     }, valgrind);
 #endif
 }
+
+// The sessions in tests/ukazky, one a file: the command line, the keys and
+// the replies, then after a line "---" standard output byte for byte. The
+// page's reader of the programs' lines is tested on the same files
+// (web/testy/cteni.test.cjs), so that a changed line fails both.
+struct ukazka {
+    std::string jmeno, program, klice, vstup, vystup;
+    std::vector<std::string> argumenty;
+};
+void PrintTo(const ukazka &u, std::ostream *o) { *o << u.jmeno; }
+
+std::vector<std::string> slova(const std::string &radek) {
+    std::istringstream in(radek);
+    std::vector<std::string> r;
+    for (std::string w; in >> w;)
+        r.push_back(w);
+    return r;
+}
+
+ukazka nacti_ukazku(const std::filesystem::path &cesta) {
+    std::ifstream in(cesta, std::ios::binary);
+    ukazka u;
+    u.jmeno = cesta.stem().string();
+    std::string radek;
+    auto pole = [&](const char *nazev) {
+        std::getline(in, radek);
+        std::string z = std::string(nazev) + ":";
+        if (radek.compare(0, z.size(), z) != 0)
+            throw std::runtime_error(cesta.string() + ": no " + z + " line");
+        return radek.size() > z.size() ? radek.substr(z.size() + 1) : std::string();
+    };
+    u.program = pole("program");
+    u.argumenty = slova(pole("argumenty"));
+    u.klice = pole("klice") + "\n";
+    for (const std::string &w : slova(pole("vstup")))
+        u.vstup += w + "\n";
+    if (!std::getline(in, radek) || radek != "---")
+        throw std::runtime_error(cesta.string() + ": no --- line");
+    u.vystup.assign(std::istreambuf_iterator<char>(in), {});
+    return u;
+}
+
+std::vector<ukazka> ukazky() {
+    std::vector<std::filesystem::path> cesty;
+    for (const auto &f : std::filesystem::directory_iterator(UKAZKY))
+        if (f.path().extension() == ".txt")
+            cesty.push_back(f.path());
+    std::sort(cesty.begin(), cesty.end());
+    std::vector<ukazka> r;
+    for (const auto &c : cesty)
+        r.push_back(nacti_ukazku(c));
+    return r;
+}
+
+class Ukazky : public testing::TestWithParam<ukazka> {};
+TEST_P(Ukazky, PrintedByteForByte) {
+    const ukazka &u = GetParam();
+    auto p = std::find_if(std::begin(PROGRAMY), std::end(PROGRAMY), [&](const testovany &t) { return u.program == t.nazev; });
+    ASSERT_NE(p, std::end(PROGRAMY)) << "no program " << u.program;
+    over_pripad(p->cesta, {u.jmeno.c_str(), klicovy_soubor(u.klice), u.vstup, u.vystup, 0, u.argumenty});
+}
+INSTANTIATE_TEST_SUITE_P(Sessions, Ukazky, testing::ValuesIn(ukazky()),
+                         [](const testing::TestParamInfo<ukazka> &i) {
+                             std::string r;
+                             for (char c : i.param.jmeno)
+                                 r += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return r;
+                         });
 
 } // namespace

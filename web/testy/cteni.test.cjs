@@ -1,0 +1,128 @@
+// The page's reader (cteni.js) on the sessions of tests/ukazky, the files
+// the C++ tests hold each program to byte for byte: the answers and their
+// steps as records, and the states the bars show, as worked out by hand
+// from the lines. A step line the reader does not know fails here.
+// Usage: node --test cteni.test.cjs    (PRVKY_UKAZKY: the folder of sessions)
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const cteni = require('../cteni.js');
+
+const UKAZKY = process.env.PRVKY_UKAZKY || path.join(__dirname, '..', '..', 'tests', 'ukazky');
+const RELISTUJE = { rozdel: true, poradi: false };
+
+function ukazka(jmeno) {
+  const text = fs.readFileSync(path.join(UKAZKY, jmeno + '.txt'), 'latin1');
+  const konec = text.indexOf('\n---\n');
+  const hlava = Object.fromEntries(text.slice(0, konec).split('\n').map((r) => r.split(/: ?/, 2)));
+  return { ...hlava, vystup: text.slice(konec + 5) };
+}
+
+// Everything the reader gives for `vystup` fed in pieces of `po` bytes
+// (all at once when 0), with the screen clear the page's terminal shows
+// first.
+function precti(u, po = 0) {
+  const c = cteni.novyCtenar({ relistuje: RELISTUJE[u.program], sKroky: u.argumenty === '--kroky' });
+  const text = '\x1b[H\x1b[2J' + u.vystup;
+  const udalosti = [];
+  for (let i = 0; i < text.length; i += po || text.length) udalosti.push(...c.pridej(text.slice(i, i + (po || text.length))));
+  return { c, udalosti };
+}
+
+const druhy = (o) => o.kroky.map((k) => k.druh).join(' ');
+// (The states an answer keeps once they are asked for set aside.)
+const zaznamy = (odpovedi) => odpovedi.map(({ stavy, ...o }) => o);
+
+test('every session: every step line known, and pieces read as the whole', () => {
+  for (const soubor of fs.readdirSync(UKAZKY).filter((f) => f.endsWith('.txt'))) {
+    const u = ukazka(soubor.slice(0, -4));
+    const { c, udalosti } = precti(u);
+    for (const o of c.odpovedi) {
+      for (const k of o.kroky) assert.notEqual(k.druh, 'krok', soubor + ': a step line of no known form: ' + k.text);
+      assert.equal(cteni.stavy(o).length, o.kroky.length ? o.kroky.length + 1 : 1, soubor + ': a state a step, and step 0');
+    }
+    const otazek = (u.vystup.match(/ hledam /g) || []).length;
+    assert.equal(udalosti.filter((x) => x.druh === 'odpoved').length, otazek, soubor + ': each answer complete once');
+    for (const po of [1, 7, 100]) {
+      const kusy = precti(u, po);
+      assert.deepEqual(zaznamy(kusy.c.odpovedi), zaznamy(c.odpovedi), soubor + ': in pieces of ' + po);
+      assert.deepEqual(kusy.udalosti.map((x) => x.druh), udalosti.map((x) => x.druh), soubor + ': the same events in pieces of ' + po);
+    }
+  }
+});
+
+test('rozdel with its steps', () => {
+  const { c, udalosti } = precti(ukazka('rozdel-kroky'));
+  assert.deepEqual(udalosti[0], { druh: 'vypis', klice: '5,3,8,1,9,2,7,4,6,10'.split(',') }, 'the opening listing');
+  const [k3, k7, k0, znovu] = c.odpovedi;
+  assert.deepEqual([k3.k, k3.odpoved, k3.porovnani, k3.vymeny], [3, '8', 11, 3]);
+  assert.equal(druhy(k3), 'usek vymena vymena vymena souhrn');
+  assert.deepEqual(k3.kroky[0], { druh: 'usek', text: 'usek 0..9, pivot 8 (pozice 2)', od: 0, po: 9, pivot: '8', pozice: 2 });
+  assert.deepEqual(k3.kroky[1], { druh: 'vymena', text: 'vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5', i: 0, j: 9,
+    poradi: '10,3,8,1,9,2,7,4,6,5'.split(',') });
+  assert.equal(k3.po.join(','), '10,9,8,1,3,2,7,4,6,5', 'the listing after it');
+  assert.equal(k7.pred, k3.po, 'the next question starts from that order');
+  assert.equal(druhy(k7), 'usek vymena usek vymena usek vymena vymena usek vymena usek vymena souhrn');
+  assert.deepEqual([k0.k, k0.odpoved, k0.porovnani, k0.vymeny, druhy(k0)], [0, null, 0, 0, 'souhrn'], 'no such key');
+  assert.deepEqual([znovu.k, znovu.odpoved, znovu.vymeny], [3, '8', 1]);
+  assert.deepEqual([c.porovnani, c.vymeny], [11 + 29 + 0 + znovu.porovnani, 3 + 6 + 0 + 1], 'the run\'s counts');
+
+  // The states, as the lines say: the order after each exchange, the
+  // round's window and pivot kept through its exchanges, the answer last.
+  const st = cteni.stavy(k3);
+  assert.deepEqual(st.map((s) => s.druh), ['pred', 'usek', 'vymena', 'vymena', 'vymena', 'konec']);
+  assert.equal(st[0].poradi.join(','), '5,3,8,1,9,2,7,4,6,10');
+  assert.deepEqual([st[1].usek, st[1].pivot, st[1].poradi.join(',')], [[0, 9], '8', '5,3,8,1,9,2,7,4,6,10']);
+  assert.deepEqual([st[3].usek, st[3].pivot, st[3].vymena, st[3].poradi.join(',')], [[0, 9], '8', [1, 4], '10,9,8,1,3,2,7,4,6,5']);
+  assert.deepEqual([st[5].odpoved, st[5].poradi.join(',')], ['8', '10,9,8,1,3,2,7,4,6,5']);
+  const st7 = cteni.stavy(k7);
+  assert.deepEqual([st7[3].usek, st7[3].pivot], [[4, 9], '1'], 'the second round of k = 7');
+  assert.deepEqual(cteni.stavy(znovu)[2].vymena, [2, 2], 'an exchange with itself');
+});
+
+test('rozdel without its steps: one state an answer, the listing after it', () => {
+  const { c } = precti(ukazka('rozdel'));
+  assert.deepEqual(c.odpovedi.map((o) => [o.k, o.odpoved, o.po.join(','), o.porovnani]),
+    [[3, '8', '10,9,8,1,3,2,7,4,6,5', null], [7, '4', '10,9,8,7,6,5,4,3,2,1', null], [11, null, '10,9,8,7,6,5,4,3,2,1', null]]);
+  assert.deepEqual(cteni.stavy(c.odpovedi[0]), [{ druh: 'konec', poradi: c.odpovedi[0].po, odpoved: '8', krok: null }]);
+});
+
+test('poradi with its steps', () => {
+  const { c } = precti(ukazka('poradi-kroky'));
+  const [k3, k7, k0, k10, k11] = c.odpovedi;
+  assert.deepEqual(k3.kroky[0], { druh: 'kandidat', text: 'pozice 0: 5, vetsich aspon 3: hledany je vetsi, okno (5, 32768)',
+    pozice: 0, klic: '5', aspon: true, vetsich: 3, verdikt: 'vetsi', okno: [5, 32768] });
+  assert.deepEqual(k3.kroky[1], { druh: 'mimo_okno', text: 'pozice 1: 3 mimo okno', pozice: 1, klic: '3' });
+  assert.deepEqual(k3.kroky[2], { druh: 'kandidat', text: 'pozice 2: 8, vetsich 2: to je on', pozice: 2, klic: '8',
+    aspon: false, vetsich: 2, verdikt: 'je_to_on', okno: null });
+  assert.deepEqual([k3.odpoved, k3.vymeny], ['8', null], 'no exchanges counted');
+  assert.equal(k7.kroky[0].verdikt, 'mensi');
+  assert.deepEqual([k0.odpoved, k10.odpoved, k11.odpoved], [null, '1', null]);
+  // The array never changes; the window holds from the step that set it.
+  for (const o of c.odpovedi) assert.equal(o.po.join(','), '5,3,8,1,9,2,7,4,6,10');
+  const st = cteni.stavy(k7);
+  assert.deepEqual(st.slice(1, 4).map((s) => [s.druh, s.kandidat, s.okno]),
+    [['kandidat', 0, [-32769, 5]], ['kandidat', 1, [3, 5]], ['mimo_okno', 2, [3, 5]]]);
+  assert.deepEqual([st[st.length - 1].druh, st[st.length - 1].odpoved], ['konec', '4']);
+});
+
+test('poradi on negative keys, and without its steps', () => {
+  const { c } = precti(ukazka('poradi-zaporne'));
+  assert.deepEqual(c.odpovedi.map((o) => [o.k, o.odpoved]), [[10, '-5'], [1, '9']]);
+  assert.deepEqual(c.odpovedi[1].kroky[3], { druh: 'mimo_okno', text: 'pozice 3: -1 mimo okno', pozice: 3, klic: '-1' });
+  assert.deepEqual(c.odpovedi[1].kroky[0].okno, [-5, 32768]);
+  const bez = precti(ukazka('poradi')).c;
+  assert.deepEqual(bez.odpovedi.map((o) => [o.k, o.odpoved, o.kroky.length]), [[3, '8', 0], [11, null, 0]]);
+});
+
+test('a held answer: where it starts, and its question once whole', () => {
+  const text = '\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni): hledam 3 nejvetsi prvek: 8\n';
+  const od = cteni.zacatekOdpovedi(text);
+  assert.equal(text.slice(od, od + 8), ' hledam ');
+  assert.equal(cteni.otazkaV(text.slice(od, -1)), null, 'not before its line ends');
+  assert.deepEqual(cteni.otazkaV(text.slice(od)), { druh: 'otazka', k: 3, odpoved: '8' });
+  assert.deepEqual(cteni.otazkaV(' hledam -7 nejvetsi prvek: takovy prvek neexistuje\n'), { druh: 'otazka', k: -7, odpoved: null });
+});
