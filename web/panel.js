@@ -9,35 +9,9 @@
   const { fakta, cteni, texty, terminal, beh: behy, prehravac } = window.stranka;
   const { t, napis } = texty;
 
-  // The panel in `koren`; `udalosti` hears from it: vstup(panel, data)
-  // typed, zadrzeno(panel, run) output held, odpoved(panel, run, answer)
-  // an answer complete, konec(panel, run, why) a run ended.
-  function novy(koren, pripona, udalosti) {
-    const el = (id) => koren.querySelector('#' + id + pripona);
-    const p = { koren, beh: null, nazev: null };
-    const tty = terminal.novy(el('terminal'), el('prepis'), {
-      data: (data) => udalosti.vstup(p, data),
-      preruseni: () => p.preruse(),
-      precteno: () => vseprecteno(p.beh),
-    });
-    const popisVstupu = () => t('vstup-terminalu') + (pripona ? ' ' + pripona.slice(1) : '');
-    tty.term.textarea.setAttribute('aria-label', popisVstupu());
-    const hrac = prehravac.novy(el, () => p.beh);
-    p.term = tty.term;
-    p.hrac = hrac;
-    p.obrazovka = tty.obrazovka;
-
-    // Everything typed so far has been read (a link's input asked), or the
-    // run is over: whoever waits for that hears it once.
-    function vseprecteno(b) {
-      if (!b || !b.poVstupu) return;
-      const dal = b.poVstupu;
-      b.poVstupu = null;
-      dal();
-    }
-
-    // -- the gate ---------------------------------------------------------
-
+  // The gate of panel `p` through which a run's pieces reach its terminal
+  // `tty` and its reader, whose findings go to `precteno`.
+  function brana(p, tty, udalosti, precteno) {
     // A piece of what the run shows, its echo (kanal 0) and output alike,
     // in order. (An answer starts a write: the program writes its prompt
     // out before it reads the reply, and the answer is the first it
@@ -80,7 +54,7 @@
 
     // The held answer, shown now; the run's output goes on to the next
     // answer, held in its turn.
-    p.propust = () => {
+    const propust = () => {
       const b = p.beh;
       if (!b || !b.zadrzeno) return;
       const kusy = b.zadrzeno;
@@ -90,8 +64,42 @@
       b.povoleno = 0;
     };
     // The answer held back, once its question line is whole: { k, odpoved }.
-    p.zadrzenaOtazka = () => (p.beh && p.beh.zadrzeno
+    const zadrzenaOtazka = () => (p.beh && p.beh.zadrzeno
       ? cteni.otazkaV(p.beh.zadrzeno.filter((k) => k.kanal === 1).map((k) => k.text).join('')) : null);
+
+    return { vydej, propust, zadrzenaOtazka };
+  }
+
+  // The panel in `koren`; `udalosti` hears from it: vstup(panel, data)
+  // typed, zadrzeno(panel, run) output held, odpoved(panel, run, answer)
+  // an answer complete, konec(panel, run, why) a run ended.
+  function novy(koren, pripona, udalosti) {
+    const el = (id) => koren.querySelector('#' + id + pripona);
+    const p = { koren, beh: null, nazev: null };
+    const tty = terminal.novy(el('terminal'), el('prepis'), {
+      data: (data) => udalosti.vstup(p, data),
+      preruseni: () => p.preruse(),
+      precteno: () => vseprecteno(p.beh),
+    });
+    const popisVstupu = () => t('vstup-terminalu') + (pripona ? ' ' + pripona.slice(1) : '');
+    tty.term.textarea.setAttribute('aria-label', popisVstupu());
+    const hrac = prehravac.novy(el, () => p.beh);
+    p.term = tty.term;
+    p.hrac = hrac;
+    p.obrazovka = tty.obrazovka;
+
+    // Everything typed so far has been read (a link's input asked), or the
+    // run is over: whoever waits for that hears it once.
+    function vseprecteno(b) {
+      if (!b || !b.poVstupu) return;
+      const dal = b.poVstupu;
+      b.poVstupu = null;
+      dal();
+    }
+
+    const { vydej, propust, zadrzenaOtazka } = brana(p, tty, udalosti, (b, u) => precteno(b, u));
+    p.propust = propust;
+    p.zadrzenaOtazka = zadrzenaOtazka;
 
     // -- what the reader found --------------------------------------------
 

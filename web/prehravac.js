@@ -8,6 +8,84 @@
   const { t } = texty;
   const bezPohybu = window.matchMedia('(prefers-reduced-motion: reduce)');
 
+  // The bars in `pole`, one a key, drawn from a state; they slide to
+  // their new places in the time `tempo()` gives a step.
+  function noveSloupce(pole, tempo) {
+    let sloupce = new Map(); // a key's bar, kept while the keys stay, so it can move
+    let nakresleno = null;
+
+    // The bars for a state: at once for what the learner does (a step of
+    // the player); what the program prints comes here once a frame at most.
+    function kresli(s, animuj) {
+      nakresleno = s;
+      const cisla = s.poradi.map(Number);
+      const nejmensi = Math.min(...cisla), nejvetsi = Math.max(...cisla);
+      const znovu = s.poradi.length !== sloupce.size || s.poradi.some((k) => !sloupce.has(k));
+      if (znovu) {
+        sloupce = new Map(s.poradi.map((k) => {
+          const e = document.createElement('div');
+          e.className = 'sloupec';
+          e.dataset.klic = k;
+          e.textContent = k;
+          return [k, e];
+        }));
+      }
+      // (The bars slide from where they stood to where they stand now.)
+      const pohyb = animuj && !znovu && !bezPohybu.matches;
+      const predtim = new Map();
+      if (pohyb) for (const [k, e] of sloupce) predtim.set(k, e.getBoundingClientRect().left);
+      const poradi = s.poradi.map((k) => sloupce.get(k));
+      if (znovu || poradi.some((e, i) => pole.children[i] !== e)) pole.replaceChildren(...poradi);
+      const okno = s.okno;
+      s.poradi.forEach((k, i) => {
+        const e = sloupce.get(k);
+        const podil = nejvetsi > nejmensi ? (cisla[i] - nejmensi) / (nejvetsi - nejmensi) : 1;
+        e.style.height = (15 + 85 * podil) + '%';
+        e.dataset.pozice = String(i);
+        const mimo = s.usek ? i < s.usek[0] || i > s.usek[1] : okno ? cisla[i] <= okno[0] || cisla[i] >= okno[1] : false;
+        e.toggleAttribute('data-odpoved', s.odpoved !== undefined && k === s.odpoved);
+        e.toggleAttribute('data-pivot', s.pivot !== undefined && k === s.pivot);
+        e.toggleAttribute('data-mimo', mimo);
+        e.toggleAttribute('data-vymena', Boolean(s.vymena && s.vymena.includes(i)));
+        e.toggleAttribute('data-kandidat', s.kandidat === i);
+        e.toggleAttribute('data-ruzny', Boolean(s.ruzne && s.ruzne.includes(i)));
+      });
+      if (pohyb) posun(predtim);
+      popisPole();
+    }
+
+    function posun(predtim) {
+      const doba = Math.min(400, tempo() * 0.8);
+      for (const [k, e] of sloupce) {
+        const o = predtim.get(k) - e.getBoundingClientRect().left;
+        if (!o) continue;
+        e.style.transition = 'none';
+        e.style.transform = 'translateX(' + o + 'px)';
+        e.getBoundingClientRect();
+        e.style.transition = 'transform ' + doba + 'ms ease-in-out';
+        e.style.transform = '';
+      }
+    }
+
+    function popisPole() {
+      const s = nakresleno;
+      pole.setAttribute('aria-label', !s ? t('pole') : t('pole-klice', s.poradi)
+        + (s.odpoved !== undefined && s.odpoved !== null ? t('pole-odpoved', s.odpoved) : '')
+        + (s.ruzne && s.ruzne.length ? t('pole-ruzne', s.ruzne) : ''));
+    }
+
+    return {
+      kresli,
+      popis: popisPole,
+      vycisti() {
+        pole.replaceChildren();
+        sloupce = new Map();
+        nakresleno = null;
+        popisPole();
+      },
+    };
+  }
+
   // The player in a panel's elements (`el(id)`); `beh()` is the panel's run.
   function novy(el, beh) {
     const pole = el('pole');
@@ -131,70 +209,8 @@
     // (A button takes Space on its release: it must not click as well.)
     prehravac.addEventListener('keyup', (e) => { if (e.key === ' ' && e.target !== otazky) e.preventDefault(); });
 
-    // -- the bars ---------------------------------------------------------
-
-    let sloupce = new Map(); // a key's bar, kept while the keys stay, so it can move
-    let nakresleno = null;
-
-    // The bars for a state: at once for what the learner does (a step of
-    // the player); what the program prints comes here once a frame at most.
-    function kresli(s, animuj) {
-      nakresleno = s;
-      const cisla = s.poradi.map(Number);
-      const nejmensi = Math.min(...cisla), nejvetsi = Math.max(...cisla);
-      const znovu = s.poradi.length !== sloupce.size || s.poradi.some((k) => !sloupce.has(k));
-      if (znovu) {
-        sloupce = new Map(s.poradi.map((k) => {
-          const e = document.createElement('div');
-          e.className = 'sloupec';
-          e.dataset.klic = k;
-          e.textContent = k;
-          return [k, e];
-        }));
-      }
-      // (The bars slide from where they stood to where they stand now.)
-      const pohyb = animuj && !znovu && !bezPohybu.matches;
-      const predtim = new Map();
-      if (pohyb) for (const [k, e] of sloupce) predtim.set(k, e.getBoundingClientRect().left);
-      const poradi = s.poradi.map((k) => sloupce.get(k));
-      if (znovu || poradi.some((e, i) => pole.children[i] !== e)) pole.replaceChildren(...poradi);
-      const okno = s.okno;
-      s.poradi.forEach((k, i) => {
-        const e = sloupce.get(k);
-        const podil = nejvetsi > nejmensi ? (cisla[i] - nejmensi) / (nejvetsi - nejmensi) : 1;
-        e.style.height = (15 + 85 * podil) + '%';
-        e.dataset.pozice = String(i);
-        const mimo = s.usek ? i < s.usek[0] || i > s.usek[1] : okno ? cisla[i] <= okno[0] || cisla[i] >= okno[1] : false;
-        e.toggleAttribute('data-odpoved', s.odpoved !== undefined && k === s.odpoved);
-        e.toggleAttribute('data-pivot', s.pivot !== undefined && k === s.pivot);
-        e.toggleAttribute('data-mimo', mimo);
-        e.toggleAttribute('data-vymena', Boolean(s.vymena && s.vymena.includes(i)));
-        e.toggleAttribute('data-kandidat', s.kandidat === i);
-        e.toggleAttribute('data-ruzny', Boolean(s.ruzne && s.ruzne.includes(i)));
-      });
-      if (pohyb) posun(predtim);
-      popisPole();
-    }
-
-    function posun(predtim) {
-      const doba = Math.min(400, tempo() * 0.8);
-      for (const [k, e] of sloupce) {
-        const o = predtim.get(k) - e.getBoundingClientRect().left;
-        if (!o) continue;
-        e.style.transition = 'none';
-        e.style.transform = 'translateX(' + o + 'px)';
-        e.getBoundingClientRect();
-        e.style.transition = 'transform ' + doba + 'ms ease-in-out';
-        e.style.transform = '';
-      }
-    }
-
-    function popisPole() {
-      const s = nakresleno;
-      pole.setAttribute('aria-label', !s ? t('pole') : t('pole-klice', s.poradi)
-        + (s.odpoved !== undefined && s.odpoved !== null ? t('pole-odpoved', s.odpoved) : '')
-        + (s.ruzne && s.ruzne.length ? t('pole-ruzne', s.ruzne) : ''));
-    }
+    const sloupce = noveSloupce(pole, tempo);
+    const kresli = sloupce.kresli;
 
     return {
       zobrazeni, zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved,
@@ -204,19 +220,16 @@
       // shown, empty until the first answer: the page does not jump.)
       vycisti() {
         zastav();
-        pole.replaceChildren();
-        sloupce = new Map();
-        nakresleno = null;
+        sloupce.vycisti();
         otazky.replaceChildren();
         for (const id of ['cislo-kroku', 'popis-kroku', 'pocitadla']) el(id).textContent = '';
         zobrazeni.odpoved = null;
         zobrazeni.krok = 0;
-        popisPole();
       },
       // What it shows, in the other language.
       preloz() {
         popisPrehravani();
-        popisPole();
+        sloupce.popis();
         vypisOtazky();
         if (zobrazenaOdpoved()) popisKroku();
       },

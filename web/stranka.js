@@ -119,8 +119,7 @@
     const soubor = kodovac.encode(klice.value);
     let prvni;
     if (rezim() === 'srovnani') {
-      const runs = panelyDvojice().map((p, i) => p.spust(NAZVY[i], true, false, soubor));
-      prvni = runs[0];
+      prvni = panelyDvojice().map((p, i) => p.spust(NAZVY[i], true, false, soubor))[0];
       ukazStav(() => t('bezi-oba'));
     } else {
       const nazev = program.value;
@@ -215,6 +214,7 @@
     nastavKlice([...vybrane].join(' ') + '\n');
   });
   prvek('vychozi-klice').addEventListener('click', () => nastavKlice(fakta.priklad));
+  for (const id of ['klice-od', 'klice-do']) Object.assign(prvek(id), { min: fakta.nejmensi, max: fakta.nejvetsi });
 
   // A link to the page as it stands: program, mode, language, keys, steps
   // on or off, and what has been typed into the run so far, as the input a

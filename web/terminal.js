@@ -27,6 +27,95 @@
     return SIROKE.some(([od, po]) => c >= od && c <= po) ? 2 : 1;
   }
 
+  // The line discipline of a terminal in canonical mode, on the state `s`
+  // of novy: what is typed is edited, echoed and handed over a line at a
+  // time to the read that waits (predej).
+  function kazen(s, udalosti) {
+    // Hands the waiting read what the queue holds: one line at most, and
+    // no more than it asks for, the rest staying for the next read; or the
+    // end of the input.
+    function predej() {
+      if (!s.cekatel || !s.otevreno) return;
+      if (s.fronta.length === 0) {
+        udalosti.precteno();
+        return;
+      }
+      const { n, hotovo } = s.cekatel;
+      s.cekatel = null;
+      const prvni = s.fronta[0];
+      if (prvni === KONEC_VSTUPU) {
+        s.fronta.shift();
+        hotovo(new Uint8Array(0));
+        return;
+      }
+      const konec = prvni.indexOf(10);
+      const delka = Math.min(n, konec >= 0 ? konec + 1 : prvni.length);
+      if (delka === prvni.length) s.fronta.shift();
+      else s.fronta[0] = prvni.subarray(delka);
+      hotovo(prvni.subarray(0, delka));
+    }
+
+    // Typed text, through the line discipline: its echo goes to `ozvena`
+    // (the panel decides when it is shown). Runs of plain text are taken
+    // whole, and the lines ended go to the queue as one piece, the echo of
+    // it all as another: a paste of many lines costs about what one does.
+    function napis(data, ozvena) {
+      if (!s.otevreno) return;
+      // Keys that send escape sequences (arrows and the like) edit nothing.
+      if (data.startsWith('\x1b')) return;
+      let echo = '';
+      let radky = '';
+      const odesli = () => {
+        if (radky) s.fronta.push(kodovac.encode(radky));
+        radky = '';
+      };
+      const text = (kus) => {
+        // (Other control characters edit nothing and are not echoed.)
+        const c = kus.replace(/[\x00-\x08\x0a-\x1f]/g, '');
+        s.radek += c;
+        echo += c;
+      };
+      const ozvi = () => { if (echo) ozvena(echo); };
+      let od = 0;
+      ZVLASTNI.lastIndex = 0;
+      for (let m; (m = ZVLASTNI.exec(data)) !== null; od = ZVLASTNI.lastIndex) {
+        text(data.slice(od, m.index));
+        const znak = m[0];
+        if (znak === '\r' || znak === '\n') {
+          echo += '\r\n';
+          radky += s.radek + '\n';
+          s.zadano += s.radek + '\n';
+          s.radek = '';
+        } else if (znak === '\x7f' || znak === '\b') {
+          if (s.radek) {
+            const znaky = Array.from(s.radek);
+            const w = sirka(znaky.pop());
+            s.radek = znaky.join('');
+            if (w > 0) echo += '\b'.repeat(w) + ' '.repeat(w) + '\b'.repeat(w);
+          }
+        } else if (znak === '\x04') {
+          // Ctrl-D: the line so far without a line end; on an empty line,
+          // the end of the input.
+          odesli();
+          s.fronta.push(s.radek ? kodovac.encode(s.radek) : KONEC_VSTUPU);
+          s.radek = '';
+        } else {
+          odesli();
+          ozvi();
+          udalosti.preruseni();
+          return;
+        }
+      }
+      text(data.slice(od));
+      if (radky) znacka('prvky-enter');
+      odesli();
+      ozvi();
+      predej();
+    }
+
+    return { napis, predej };
+  }
+
   // A terminal in `krabice`, its transcript for screen readers in `prepis`.
   // `udalosti`: data(text) for what is typed or pasted, preruseni() for
   // Ctrl-C, precteno() when a read finds everything typed already read.
@@ -116,87 +205,7 @@
       return r;
     }
 
-    // Hands the waiting read what the queue holds: one line at most, and
-    // no more than it asks for, the rest staying for the next read; or the
-    // end of the input.
-    function predej() {
-      if (!s.cekatel || !s.otevreno) return;
-      if (s.fronta.length === 0) {
-        udalosti.precteno();
-        return;
-      }
-      const { n, hotovo } = s.cekatel;
-      s.cekatel = null;
-      const prvni = s.fronta[0];
-      if (prvni === KONEC_VSTUPU) {
-        s.fronta.shift();
-        hotovo(new Uint8Array(0));
-        return;
-      }
-      const konec = prvni.indexOf(10);
-      const delka = Math.min(n, konec >= 0 ? konec + 1 : prvni.length);
-      if (delka === prvni.length) s.fronta.shift();
-      else s.fronta[0] = prvni.subarray(delka);
-      hotovo(prvni.subarray(0, delka));
-    }
-
-    // Typed text, through the line discipline: its echo goes to `ozvena`
-    // (the panel decides when it is shown). Runs of plain text are taken
-    // whole, and the lines ended go to the queue as one piece, the echo of
-    // it all as another: a paste of many lines costs about what one does.
-    function napis(data, ozvena) {
-      if (!s.otevreno) return;
-      // Keys that send escape sequences (arrows and the like) edit nothing.
-      if (data.startsWith('\x1b')) return;
-      let echo = '';
-      let radky = '';
-      const odesli = () => {
-        if (radky) s.fronta.push(kodovac.encode(radky));
-        radky = '';
-      };
-      const text = (kus) => {
-        // (Other control characters edit nothing and are not echoed.)
-        const c = kus.replace(/[\x00-\x08\x0a-\x1f]/g, '');
-        s.radek += c;
-        echo += c;
-      };
-      const ozvi = () => { if (echo) ozvena(echo); };
-      let od = 0;
-      ZVLASTNI.lastIndex = 0;
-      for (let m; (m = ZVLASTNI.exec(data)) !== null; od = ZVLASTNI.lastIndex) {
-        text(data.slice(od, m.index));
-        const znak = m[0];
-        if (znak === '\r' || znak === '\n') {
-          echo += '\r\n';
-          radky += s.radek + '\n';
-          s.zadano += s.radek + '\n';
-          s.radek = '';
-        } else if (znak === '\x7f' || znak === '\b') {
-          if (s.radek) {
-            const znaky = Array.from(s.radek);
-            const w = sirka(znaky.pop());
-            s.radek = znaky.join('');
-            if (w > 0) echo += '\b'.repeat(w) + ' '.repeat(w) + '\b'.repeat(w);
-          }
-        } else if (znak === '\x04') {
-          // Ctrl-D: the line so far without a line end; on an empty line,
-          // the end of the input.
-          odesli();
-          s.fronta.push(s.radek ? kodovac.encode(s.radek) : KONEC_VSTUPU);
-          s.radek = '';
-        } else {
-          odesli();
-          ozvi();
-          udalosti.preruseni();
-          return;
-        }
-      }
-      text(data.slice(od));
-      if (radky) znacka('prvky-enter');
-      odesli();
-      ozvi();
-      predej();
-    }
+    const { napis, predej } = kazen(s, udalosti);
 
     term.onData((data) => {
       udalosti.data(data);
