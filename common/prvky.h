@@ -1,8 +1,8 @@
 #ifndef PRVKY_H
 #define PRVKY_H
 
-// The keyed item array both programs work on, its loader and the shared
-// console dialogue.
+// The keyed item array both programs work on, its loader, its listing and
+// the prompt for k. The question loop both programs run is relace.h's.
 
 #include <cassert>
 #include <cstdint>

@@ -3,8 +3,10 @@
 
 // What the console layer needs from the operating system, and nothing more.
 // Each platform has one implementation file (system_posix.cpp,
-// system_windows.cpp, system_web.cpp); no other file calls the system or
-// tests the platform.
+// system_windows.cpp, system_web.cpp). The programs reach the system only
+// through these calls and the C allocator (prvky.h), and nothing else of
+// theirs tests the platform; the tests and the build's tools do as they
+// need.
 //
 // Every call settles interruptions and "not ready yet" itself: it retries,
 // or waits until the channel is ready, so a failure it reports is final.

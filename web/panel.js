@@ -9,44 +9,44 @@
   const { fakta, cteni, texty, terminal, beh: behy, prehravac } = window.stranka;
   const { t, napis } = texty;
 
-  // The gate of panel `p` through which a run's pieces reach its terminal
+  // The gate of `panel` through which a run's pieces reach its terminal
   // `tty` and its reader, whose findings go to `precteno`.
-  function brana(p, tty, udalosti, precteno) {
+  function brana(panel, tty, udalosti, precteno) {
     // A piece of what the run shows, its echo (kanal 0) and output alike,
     // in order. (An answer starts a write: the program writes its prompt
     // out before it reads the reply, and the answer is the first it
     // writes after.)
-    function vydej(b, kus) {
-      if (b.zadrzeno) {
-        b.zadrzeno.push(kus);
-        if (kus.kanal === 1) udalosti.zadrzeno(p, b);
+    function vydej(beh, kus) {
+      if (beh.zadrzeno) {
+        beh.zadrzeno.push(kus);
+        if (kus.kanal === 1) udalosti.zadrzeno(panel, beh);
         return;
       }
-      if (b.hadani && kus.kanal === 1) {
+      if (beh.hadani && kus.kanal === 1) {
         for (let od = 0, i; (i = cteni.zacatekOdpovedi(kus.text, od)) >= 0; od = i + 1) {
-          if (b.povoleno > 0) {
-            b.povoleno -= 1;
+          if (beh.povoleno > 0) {
+            beh.povoleno -= 1;
             continue;
           }
-          if (i > 0) ukaz(b, { kanal: 1, text: kus.text.slice(0, i), bajty: kus.bajty.subarray(0, i) });
-          b.zadrzeno = [{ kanal: 1, text: kus.text.slice(i), bajty: kus.bajty.subarray(i) }];
-          udalosti.zadrzeno(p, b);
+          if (i > 0) ukaz(beh, { kanal: 1, text: kus.text.slice(0, i), bajty: kus.bajty.subarray(0, i) });
+          beh.zadrzeno = [{ kanal: 1, text: kus.text.slice(i), bajty: kus.bajty.subarray(i) }];
+          udalosti.zadrzeno(panel, beh);
           return;
         }
       }
-      ukaz(b, kus);
+      ukaz(beh, kus);
     }
 
-    function ukaz(b, kus) {
+    function ukaz(beh, kus) {
       if (kus.kanal === 2) {
         // Standard error shows in red and is no part of the output.
         tty.piste('\x1b[31m');
         tty.piste(kus.bajty);
         tty.piste('\x1b[0m');
       } else if (kus.kanal === 1) {
-        b.vystup += kus.text;
+        beh.vystup += kus.text;
         tty.piste(kus.bajty);
-        for (const u of b.ctenar.pridej(kus.text)) precteno(b, u);
+        for (const u of beh.ctenar.pridej(kus.text)) precteno(beh, u);
       } else {
         tty.piste(kus.text);
       }
@@ -55,17 +55,17 @@
     // The held answer, shown now; the run's output goes on to the next
     // answer, held in its turn.
     const propust = () => {
-      const b = p.beh;
-      if (!b || !b.zadrzeno) return;
-      const kusy = b.zadrzeno;
-      b.zadrzeno = null;
-      b.povoleno = 1;
-      for (const k of kusy) vydej(b, k);
-      b.povoleno = 0;
+      const beh = panel.beh;
+      if (!beh || !beh.zadrzeno) return;
+      const kusy = beh.zadrzeno;
+      beh.zadrzeno = null;
+      beh.povoleno = 1;
+      for (const k of kusy) vydej(beh, k);
+      beh.povoleno = 0;
     };
     // The answer held back, once its question line is whole: { k, odpoved }.
-    const zadrzenaOtazka = () => (p.beh && p.beh.zadrzeno
-      ? cteni.otazkaV(p.beh.zadrzeno.filter((k) => k.kanal === 1).map((k) => k.text).join('')) : null);
+    const zadrzenaOtazka = () => (panel.beh && panel.beh.zadrzeno
+      ? cteni.otazkaV(panel.beh.zadrzeno.filter((k) => k.kanal === 1).map((k) => k.text).join('')) : null);
 
     return { vydej, propust, zadrzenaOtazka };
   }
@@ -75,56 +75,56 @@
   // an answer complete, konec(panel, run, why) a run ended.
   function novy(koren, pripona, udalosti) {
     const el = (id) => koren.querySelector('#' + id + pripona);
-    const p = { koren, beh: null, nazev: null };
+    const panel = { koren, beh: null, nazev: null };
     const tty = terminal.novy(el('terminal'), el('prepis'), {
-      data: (data) => udalosti.vstup(p, data),
-      preruseni: () => p.preruse(),
-      precteno: () => vseprecteno(p.beh),
+      data: (data) => udalosti.vstup(panel, data),
+      preruseni: () => panel.preruse(),
+      precteno: () => vseprecteno(panel.beh),
     });
     const popisVstupu = () => t('vstup-terminalu') + (pripona ? ' ' + pripona.slice(1) : '');
     tty.term.textarea.setAttribute('aria-label', popisVstupu());
-    const hrac = prehravac.novy(el, () => p.beh);
-    p.term = tty.term;
-    p.hrac = hrac;
-    p.obrazovka = tty.obrazovka;
+    const hrac = prehravac.novy(el, () => panel.beh);
+    panel.term = tty.term;
+    panel.hrac = hrac;
+    panel.obrazovka = tty.obrazovka;
 
     // Everything typed so far has been read (a link's input asked), or the
     // run is over: whoever waits for that hears it once.
-    function vseprecteno(b) {
-      if (!b || !b.poVstupu) return;
-      const dal = b.poVstupu;
-      b.poVstupu = null;
+    function vseprecteno(beh) {
+      if (!beh || !beh.poVstupu) return;
+      const dal = beh.poVstupu;
+      beh.poVstupu = null;
       dal();
     }
 
-    const { vydej, propust, zadrzenaOtazka } = brana(p, tty, udalosti, (b, u) => precteno(b, u));
-    p.propust = propust;
-    p.zadrzenaOtazka = zadrzenaOtazka;
+    const { vydej, propust, zadrzenaOtazka } = brana(panel, tty, udalosti, (beh, u) => precteno(beh, u));
+    panel.propust = propust;
+    panel.zadrzenaOtazka = zadrzenaOtazka;
 
     // -- what the reader found --------------------------------------------
 
-    function precteno(b, u) {
+    function precteno(beh, u) {
       if (u.druh === 'vypis') {
         // (The listing a run opens with, drawn in the next frame.)
-        if (!b.naplanovanaOdpoved) {
-          requestAnimationFrame(() => { if (b === p.beh && !hrac.zobrazeni.odpoved) hrac.kresli({ poradi: b.ctenar.klice }, false); });
+        if (!beh.naplanovanaOdpoved) {
+          requestAnimationFrame(() => { if (beh === panel.beh && !hrac.zobrazeni.odpoved) hrac.kresli({ poradi: beh.ctenar.klice }, false); });
         }
         return;
       }
-      udalosti.odpoved(p, b, u.odpoved);
+      udalosti.odpoved(panel, beh, u.odpoved);
       // An answer is shown once the terminal has drawn it, once a frame at
       // most: answers that come faster are kept and can be chosen, but
       // only the latest is drawn and announced.
-      if (!b.naplanovanaOdpoved) tty.poZapisu(() => { if (b === p.beh && b.naplanovanaOdpoved) p.ukazOdpovedi(); });
-      b.naplanovanaOdpoved = true;
+      if (!beh.naplanovanaOdpoved) tty.poZapisu(() => { if (beh === panel.beh && beh.naplanovanaOdpoved) panel.ukazOdpovedi(); });
+      beh.naplanovanaOdpoved = true;
     }
 
     const oznameni = el('oznameni');
-    p.ukazOdpovedi = () => {
-      const b = p.beh;
-      if (!b) return;
-      b.naplanovanaOdpoved = false;
-      const odpovedi = b.ctenar.odpovedi;
+    panel.ukazOdpovedi = () => {
+      const beh = panel.beh;
+      if (!beh) return;
+      beh.naplanovanaOdpoved = false;
+      const odpovedi = beh.ctenar.odpovedi;
       if (odpovedi.length === 0) return;
       const o = odpovedi[odpovedi.length - 1];
       napis(oznameni, () => t('oznameni', o.k, o.odpoved));
@@ -135,73 +135,73 @@
 
     // -- runs ---------------------------------------------------------------
 
-    // The bridge to system_web.cpp for run `b` on this terminal.
-    function most(b) {
+    // The bridge to system_web.cpp for run `beh` on this terminal.
+    function most(beh) {
       return {
         terminal: () => true,
         // (The bytes are the module's memory: they are copied before the
         // terminal, which draws later, is given them.)
         zapis(kanal, pamet) {
-          if (b !== p.beh || b.skoncil) return false;
+          if (beh !== panel.beh || beh.skoncil) return false;
           const bajty = pamet.slice();
-          vydej(b, { kanal: kanal === 2 ? 2 : 1, bajty, text: kanal === 2 ? null : behy.latin1(bajty) });
+          vydej(beh, { kanal: kanal === 2 ? 2 : 1, bajty, text: kanal === 2 ? null : behy.latin1(bajty) });
           return true;
         },
-        soubor: (jmeno) => (jmeno === fakta.soubor ? b.soubor : null),
+        soubor: (jmeno) => (jmeno === fakta.soubor ? beh.soubor : null),
         // (A run that a new one has replaced reads nothing more.)
-        precti: (n) => (b === p.beh ? tty.precti(n) : new Promise(() => {})),
+        precti: (n) => (beh === panel.beh ? tty.precti(n) : new Promise(() => {})),
       };
     }
 
-    p.napis = (data) => {
-      const b = p.beh;
-      if (b && !b.skoncil) tty.napis(data, (ozvena) => vydej(b, { kanal: 0, text: ozvena }));
+    panel.napis = (data) => {
+      const beh = panel.beh;
+      if (beh && !beh.skoncil) tty.napis(data, (ozvena) => vydej(beh, { kanal: 0, text: ozvena }));
     };
-    p.ceka = () => Boolean(p.beh && !p.beh.skoncil && tty.ceka());
-    p.zadano = () => (p.beh ? tty.zadano() : '');
+    panel.ceka = () => Boolean(panel.beh && !panel.beh.skoncil && tty.ceka());
+    panel.zadano = () => (panel.beh ? tty.zadano() : '');
 
     // Ends the run going on: interrupted (Ctrl-C, or `proc`, a change).
-    p.preruse = (proc = null) => {
-      const b = p.beh;
-      if (!b || b.skoncil) return;
-      vydej(b, { kanal: 0, text: '^C\r\n' });
-      behy.ukonci(b, 'preruseno');
+    panel.preruse = (proc = null) => {
+      const beh = panel.beh;
+      if (!beh || beh.skoncil) return;
+      vydej(beh, { kanal: 0, text: '^C\r\n' });
+      behy.ukonci(beh, 'preruseno');
       tty.zavri();
-      udalosti.konec(p, b, proc);
+      udalosti.konec(panel, beh, proc);
     };
 
     // Starts a new run in this panel, ending the one still going. The new
     // run is the panel's before this returns; its module loads after.
-    p.spust = (nazev, sKroky, hadani, soubor) => {
-      if (p.beh) behy.ukonci(p.beh, 'preruseno');
-      const b = behy.novy({ nazev, sKroky, hadani, soubor });
-      p.beh = b;
-      p.nazev = nazev;
+    panel.spust = (nazev, sKroky, hadani, soubor) => {
+      if (panel.beh) behy.ukonci(panel.beh, 'preruseno');
+      const beh = behy.novy({ nazev, sKroky, hadani, soubor });
+      panel.beh = beh;
+      panel.nazev = nazev;
       hrac.vycisti();
       tty.otevri();
       (async () => {
-        const status = await behy.probeh(nazev, most(b), sKroky ? [nazev, '--kroky'] : [nazev], () => b.skoncil);
-        if (status === null || b !== p.beh || !behy.ukonci(b, status)) return;
+        const status = await behy.probeh(nazev, most(beh), sKroky ? [nazev, '--kroky'] : [nazev], () => beh.skoncil);
+        if (status === null || beh !== panel.beh || !behy.ukonci(beh, status)) return;
         tty.zavri();
-        udalosti.konec(p, b, null);
-        vseprecteno(b);
+        udalosti.konec(panel, beh, null);
+        vseprecteno(beh);
       })().catch((chyba) => {
-        if (b !== p.beh) return;
-        behy.ukonci(b, null);
+        if (beh !== panel.beh) return;
+        behy.ukonci(beh, null);
         tty.zavri();
-        p.term.write('\x1b[31m' + String(chyba) + '\x1b[0m\r\n');
+        panel.term.write('\x1b[31m' + String(chyba) + '\x1b[0m\r\n');
         napis(document.getElementById('stav'), () => t('chyba-stranky'));
       });
-      return b;
+      return beh;
     };
 
     // The panel in the other language: what it shows, written again.
-    p.preloz = () => {
+    panel.preloz = () => {
       tty.term.textarea.setAttribute('aria-label', popisVstupu());
       hrac.preloz();
     };
 
-    return p;
+    return panel;
   }
 
   window.stranka.panel = { novy };
