@@ -100,6 +100,22 @@ public:
     // Text of any length, ended by its NUL.
     void retezec(const char *s);
     void cislo(int n) { hotovo(pridej(misto(max_cislo), n)); }
+    // A count that may pass int's range (comparisons on many keys).
+    void cislo(long long n) {
+        unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+        char cislice[20];
+        int d = 0;
+        do {
+            cislice[d++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u);
+        char *w = misto(21);
+        if (n < 0)
+            *w++ = '-';
+        while (d)
+            *w++ = cislice[--d];
+        hotovo(w);
+    }
     // The same followed by the byte `za`: a listing's separator costs no
     // insertion of its own.
     void cislo(int n, char za) {

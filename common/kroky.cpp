@@ -1,6 +1,6 @@
 #include "kroky.h"
 
-void pis_kroky(const zaznam_kroku &z, bool s_vymenami) {
+void pis_kroky(const zaznam_kroku &z, polozky &pred, bool s_vymenami) {
     vystup &o = obrazovka();
     for (int x = 0; x < z.pocet(); ++x) {
         const zaznam_kroku::krok &k = z[x];
@@ -22,9 +22,13 @@ void pis_kroky(const zaznam_kroku &z, bool s_vymenami) {
             o.text(" a ");
             o.cislo(k.j);
             o.text(": ");
+            {
+                thodnota h = pred.getHodnota(k.i);
+                pred.uloz(k.i, pred.getHodnota(k.j));
+                pred.uloz(k.j, h);
+            }
             // (The array as a listing shows it.)
-            for (int y = 0; y < k.n; ++y)
-                o.cislo(k.pole[y], y + 1 < k.n ? ',' : '\n');
+            pis(&pred);
             break;
         case zaznam_kroku::druh::kandidat:
             o.text("  pozice ");
@@ -58,6 +62,11 @@ void pis_kroky(const zaznam_kroku &z, bool s_vymenami) {
             break;
         }
     }
+    pis_pocty(z, s_vymenami);
+}
+
+void pis_pocty(const zaznam_kroku &z, bool s_vymenami) {
+    vystup &o = obrazovka();
     o.text("  porovnani ");
     o.cislo(z.porovnani_celkem());
     if (s_vymenami) {

@@ -20,6 +20,8 @@
 //   porovnani(b)                  one key compared with another, whose
 //                                 outcome b it returns
 
+#include <cstdlib>
+
 #include "prvky.h"
 
 // What a counted candidate tells the rank scan.
@@ -37,7 +39,9 @@ struct bez_kroku {
     bool porovnani(bool b) { return b; }
 };
 
-// The steps of one answer, in order.
+// The steps of one answer, in order, as many as it takes: kept in memory
+// from the C allocator, growing as needed. An exchange keeps its two
+// positions; the listing after it is replayed when the steps are printed.
 class zaznam_kroku {
 public:
     enum class druh : unsigned char { usek, vymena, kandidat, mimo_okno };
@@ -50,37 +54,30 @@ public:
         int pozice;   // usek: where the pivot stands
         int vetsich;  // kandidat: the larger keys counted
         int min, max; // kandidat: the window after it
-        int n;        // vymena: the array after it, n keys
-        thodnota pole[pocet_klicu];
     };
 
-    // Room for every step of one answer on the programs' ten keys: tried on
-    // every order of ten keys and every k, rozdel takes at most 18 (nine
-    // rounds, nine exchanges), k_max at most one a key. Steps past it would
-    // be dropped (and assert), though still counted.
-    static constexpr int kapacita = 32;
+    // `jen_pocty`: keep only the counts, no step (for --pocty).
+    explicit zaznam_kroku(bool jen_pocty = false) : jen_pocty(jen_pocty) {}
+    zaznam_kroku(const zaznam_kroku &) = delete;
+    zaznam_kroku &operator=(const zaznam_kroku &) = delete;
+    ~zaznam_kroku() { std::free(kroky); }
 
     void usek(int min, int max, int klic, int k) {
         if (krok *s = dalsi())
-            *s = {druh::usek, {}, min, max, klic, k, 0, 0, 0, 0, {}};
+            *s = {druh::usek, {}, min, max, klic, k, 0, 0, 0};
     }
-    template <class P> void vymena(int i, int j, const P *p) {
+    template <class P> void vymena(int i, int j, const P *) {
         ++vymen;
-        if (krok *s = dalsi()) {
-            *s = {druh::vymena, {}, i, j, 0, 0, 0, 0, 0, 0, {}};
-            assert(p->pocet() <= pocet_klicu && "zaznam_kroku: more keys than a listing holds");
-            s->n = p->pocet() < pocet_klicu ? p->pocet() : pocet_klicu;
-            for (int x = 0; x < s->n; ++x)
-                s->pole[x] = p->getHodnota(x);
-        }
+        if (krok *s = dalsi())
+            *s = {druh::vymena, {}, i, j, 0, 0, 0, 0, 0};
     }
     void kandidat(int i, int klic, int vetsich, verdikt v, int min, int max) {
         if (krok *s = dalsi())
-            *s = {druh::kandidat, v, i, 0, klic, 0, vetsich, min, max, 0, {}};
+            *s = {druh::kandidat, v, i, 0, klic, 0, vetsich, min, max};
     }
     void mimo_okno(int i, int klic) {
         if (krok *s = dalsi())
-            *s = {druh::mimo_okno, {}, i, 0, klic, 0, 0, 0, 0, 0, {}};
+            *s = {druh::mimo_okno, {}, i, 0, klic, 0, 0, 0, 0};
     }
     bool porovnani(bool b) {
         ++porovnano;
@@ -92,23 +89,45 @@ public:
         assert(x >= 0 && x < zapsano && "zaznam_kroku: no such step");
         return kroky[x];
     }
-    int porovnani_celkem() const { return porovnano; }
-    int vymen_celkem() const { return vymen; }
+    long long porovnani_celkem() const { return porovnano; }
+    long long vymen_celkem() const { return vymen; }
+    // Whether memory for a step ran out: the steps after it are missing
+    // (the counts are whole).
+    bool bez_pameti() const { return chybi; }
 
 private:
     krok *dalsi() {
-        assert(zapsano < kapacita && "zaznam_kroku: more steps than one answer can take");
-        return zapsano < kapacita ? &kroky[zapsano++] : nullptr;
+        if (jen_pocty)
+            return nullptr;
+        if (zapsano == mista) {
+            int vic = mista ? 2 * mista : 64;
+            void *m = chybi || vic < mista ? nullptr : std::realloc(kroky, static_cast<std::size_t>(vic) * sizeof(krok));
+            if (!m) {
+                chybi = true;
+                return nullptr;
+            }
+            kroky = static_cast<krok *>(m);
+            mista = vic;
+        }
+        return &kroky[zapsano++];
     }
 
+    bool jen_pocty;
+    krok *kroky = nullptr;
     int zapsano = 0;
-    int porovnano = 0;
-    int vymen = 0;
-    krok kroky[kapacita];
+    int mista = 0;
+    bool chybi = false;
+    long long porovnano = 0;
+    long long vymen = 0;
 };
 
 // Prints the steps, a line each, each line starting with two spaces, and
 // last the count of comparisons, with the exchanges when `s_vymenami`.
-void pis_kroky(const zaznam_kroku &z, bool s_vymenami);
+// `pred` holds the array as it was before the answer; each exchange is
+// replayed on it, to list the array after it (so `pred` ends as the array
+// after the answer).
+void pis_kroky(const zaznam_kroku &z, polozky &pred, bool s_vymenami);
+// Only the last line of pis_kroky, the counts.
+void pis_pocty(const zaznam_kroku &z, bool s_vymenami);
 
 #endif

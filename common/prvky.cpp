@@ -34,7 +34,8 @@ void opakovany(vystup &o, int h) {
 } // namespace
 
 int cti(const char *soubor, polozky *p) {
-    assert(p->pocet() == pocet_klicu && "cti: the array must hold exactly the file's keys");
+    const int n = p->pocet();
+    assert(n >= 1 && "cti: the array must have room for the file's keys");
     vystup &o = obrazovka();
     int chyba = 0;
     soubor_klicu_k f{otevri_pro_cteni(soubor, chyba)};
@@ -49,6 +50,10 @@ int cti(const char *soubor, polozky *p) {
     // before it.
     thodnota h = 0;
     int i = 0;
+    // The keys seen so far, a bit each: a repeat is found at once, however
+    // many keys the file holds (zkus_klic would compare with each earlier
+    // one).
+    std::uint64_t videno[65536 / 64] = {};
     for (;;) {
         int r = skenuj_cislo(v, h);
         // A read that failed anywhere (a folder fails at once) leaves the
@@ -66,17 +71,21 @@ int cti(const char *soubor, polozky *p) {
             opakovany(o, 0);
             return 0;
         }
-        if (i >= pocet_klicu) {
+        if (i >= n) {
             o.text("V souboru je vice prvku nez je rozsah pole\n");
             return 0;
         }
-        if (!p->setHodnota(i, h)) {
+        // (Stored first, as setHodnota stores a repeated key too.)
+        p->uloz(i, h);
+        const unsigned bit = static_cast<std::uint16_t>(h);
+        if (videno[bit / 64] >> (bit % 64) & 1) {
             opakovany(o, h);
             return 0;
         }
+        videno[bit / 64] |= std::uint64_t{1} << (bit % 64);
         ++i;
     }
-    if (i != pocet_klicu) {
+    if (i != n) {
         o.text("V souboru je mene prvku nez je rozsah pole\n");
         return 0;
     }

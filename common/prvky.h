@@ -13,8 +13,11 @@
 
 typedef std::int16_t thodnota;
 
-// How many keys the key file holds, and so the array's capacity.
+// How many keys the key file holds, and so the array's capacity, unless
+// the command line says otherwise (--pocet, up to nejvic_klicu: every
+// 16-bit key once).
 inline constexpr int pocet_klicu = 10;
+inline constexpr int nejvic_klicu = 65536;
 // The key file, in the current folder.
 inline constexpr char soubor_klicu[] = "cisla.txt";
 
@@ -85,17 +88,21 @@ private:
 };
 
 // Whether no two items hold the same key, as the selection routines
-// require; for assertions (quadratic).
+// require; for assertions (a bit a key, so linear in the keys).
 inline bool ruzne_klice(const polozky *p) {
-    for (int i = 1; i < p->pocet(); ++i)
-        if (!p->zkus_klic(i, p->klic(i)))
+    std::uint64_t videno[65536 / 64] = {};
+    for (int i = 0; i < p->pocet(); ++i) {
+        const unsigned bit = static_cast<std::uint16_t>(p->getHodnota(i));
+        if (videno[bit / 64] >> (bit % 64) & 1)
             return false;
+        videno[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
     return true;
 }
 
-// Loads exactly pocet_klicu pairwise-distinct keys from the file `soubor`
-// into `p`, whose capacity must be pocet_klicu. Returns 1, or 0 after
-// printing why the file was refused.
+// Loads exactly p->pocet() pairwise-distinct keys from the file `soubor`
+// into `p` (pocet_klicu unless the command line asks for another number).
+// Returns 1, or 0 after printing why the file was refused.
 int cti(const char *soubor, polozky *p);
 
 // Prints the keys on one line, separated by commas.

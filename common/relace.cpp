@@ -1,5 +1,7 @@
 #include "relace.h"
 
+#include <iterator>
+
 namespace {
 
 bool stejne(const char *a, const char *b) {
@@ -8,21 +10,33 @@ bool stejne(const char *a, const char *b) {
     return *a == *b;
 }
 
-void pis_pouziti(vystup &o, const char *program) {
+void pis_pouziti(vystup &o, const program_vyberu &program) {
     o.text("Pouziti: ");
-    o.retezec(program);
-    o.text(" [--kroky] [--help] [--version]\n");
+    o.retezec(program.nazev);
+    if (program.s_pivotem)
+        o.text(" [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--help] [--version]\n");
+    else
+        o.text(" [--kroky] [--pocty] [--pocet N] [--help] [--version]\n");
 }
 
 void pis_napovedu(const program_vyberu &program) {
     vystup &o = obrazovka();
-    pis_pouziti(o, program.nazev);
+    pis_pouziti(o, program);
     o.text("\nNajde k-ty nejvetsi z deseti ruznych klicu v souboru cisla.txt\n"
            "v aktualni slozce, ");
     o.retezec(program.metoda);
     o.text(".\nNa kazdou otazku (k) odpovi klicem; -1 nebo konec vstupu otazky ukonci.\n\n"
            "  --kroky    po kazde odpovedi vypise jeji kroky\n"
-           "  --help     vypise tuto napovedu\n"
+           "  --pocty    po kazde odpovedi vypise jen pocty porovnani (a vymen)\n"
+           "  --pocet N  cte N klicu misto deseti (1 az 65536)\n");
+    if (program.s_pivotem) {
+        o.text("  --pivot PRAVIDLO\n"
+               "             jak se voli pivot kazdeho kola: k (klic na hledane pozici,\n"
+               "             vychozi), stred, prvni, median3 (median prvniho, prostredniho\n"
+               "             a posledniho), nahodny\n"
+               "  --seed S   pocatek nahodneho pivotu (0 az 4294967295, vychozi 1)\n");
+    }
+    o.text("  --help     vypise tuto napovedu\n"
            "  --version  vypise jmeno a verzi programu\n\n"
            "Navratovy kod: ");
     o.cislo(konec_otazek);
@@ -56,26 +70,126 @@ PRVKY_CAST void odpovez(const polozky &p, int m) {
     }
 }
 
+// A whole number of decimal digits alone, within lo..hi, into `n`.
+bool cislo_argumentu(const char *a, unsigned long long lo, unsigned long long hi, unsigned long long &n) {
+    if (!*a)
+        return false;
+    n = 0;
+    for (; *a; ++a) {
+        if (*a < '0' || *a > '9')
+            return false;
+        n = n * 10 + static_cast<unsigned>(*a - '0');
+        if (n > hi)
+            return false;
+    }
+    return n >= lo;
+}
+
+// What the command line asks for.
+struct volby {
+    bool kroky = false, pocty = false, napoveda = false, verze = false;
+    int pocet = pocet_klicu;
+    bool s_pivotem = false; // --pivot or --seed given
+    volba_pivotu pivot;
+};
+
+// Reads the command line into `v`; false when it holds anything else.
+bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v) {
+    for (int a = 1; a < argc; ++a) {
+        // An option's value: the next argument, or what follows "=".
+        const char *hodnota = nullptr;
+        auto s_hodnotou = [&](const char *volba) {
+            std::size_t n = 0;
+            while (volba[n])
+                ++n;
+            const char *arg = argv[a];
+            for (std::size_t i = 0; i < n; ++i)
+                if (arg[i] != volba[i])
+                    return false;
+            if (arg[n] == '=') {
+                hodnota = arg + n + 1;
+                return true;
+            }
+            if (arg[n] != '\0')
+                return false;
+            hodnota = a + 1 < argc ? argv[++a] : nullptr;
+            return true;
+        };
+        unsigned long long n;
+        if (stejne(argv[a], "--kroky")) {
+            v.kroky = true;
+        } else if (stejne(argv[a], "--pocty")) {
+            v.pocty = true;
+        } else if (stejne(argv[a], "--help")) {
+            v.napoveda = true;
+        } else if (stejne(argv[a], "--version")) {
+            v.verze = true;
+        } else if (s_hodnotou("--pocet")) {
+            if (!hodnota || !cislo_argumentu(hodnota, 1, nejvic_klicu, n))
+                return false;
+            v.pocet = static_cast<int>(n);
+        } else if (program.s_pivotem && s_hodnotou("--pivot")) {
+            int r = -1;
+            for (int i = 0; hodnota && r < 0 && i < static_cast<int>(std::size(nazvy_pravidel)); ++i)
+                if (stejne(hodnota, nazvy_pravidel[i]))
+                    r = i;
+            if (r < 0)
+                return false;
+            v.pivot.pravidlo = static_cast<pravidlo_pivotu>(r);
+            v.s_pivotem = true;
+        } else if (program.s_pivotem && s_hodnotou("--seed")) {
+            if (!hodnota || !cislo_argumentu(hodnota, 0, 4294967295ull, n))
+                return false;
+            v.pivot.stav = static_cast<std::uint32_t>(n);
+            v.s_pivotem = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One answer: the routine with the listener the options ask for, then its
+// line, its steps or counts and, for a program that rearranges, the
+// listing. False when memory for the steps ran out (said).
+bool odpovez_na(const program_vyberu &program, volby &v, polozky &p, polozky &pred, vypis &vy, int prv) {
+    vystup &o = obrazovka();
+    hledam(prv);
+    if (v.kroky || v.pocty) {
+        zaznam_kroku z(!v.kroky);
+        if (v.kroky)
+            for (int i = 0; i < p.pocet(); ++i)
+                pred.uloz(i, p.getHodnota(i));
+        odpovez(p, v.s_pivotem ? program.s_pivotem(&p, prv, &z, v.pivot) : program.vyber_po_krocich(&p, prv, z));
+        if (z.bez_pameti()) {
+            o.text("Nedostatek pameti\n");
+            return false;
+        }
+        if (v.kroky)
+            pis_kroky(z, pred, program.preusporadava);
+        else
+            pis_pocty(z, program.preusporadava);
+    } else {
+        odpovez(p, v.s_pivotem ? program.s_pivotem(&p, prv, nullptr, v.pivot) : program.vyber(&p, prv));
+    }
+    if (program.preusporadava)
+        vy.pis(&p);
+    return true;
+}
+
 } // namespace
 
 int relace(const program_vyberu &program, int argc, char **argv) {
-    bool kroky = false, napoveda = false, verze = false;
-    for (int a = 1; a < argc; ++a) {
-        if (stejne(argv[a], "--kroky")) {
-            kroky = true;
-        } else if (stejne(argv[a], "--help")) {
-            napoveda = true;
-        } else if (stejne(argv[a], "--version")) {
-            verze = true;
-        } else {
-            // Standard output is the dialogue's: the usage goes beside it.
-            // Should that fail too, the status still says what went wrong.
-            vystup chyby(kanal(standardni::chyby), false);
-            pis_pouziti(chyby, program.nazev);
-            chyby.vyprazdni();
-            return chybne_pouziti;
-        }
+    volby v;
+    if (!cti_volby(program, argc, argv, v)) {
+        // Standard output is the dialogue's: the usage goes beside it.
+        // Should that fail too, the status still says what went wrong.
+        vystup chyby(kanal(standardni::chyby), false);
+        pis_pouziti(chyby, program);
+        chyby.vyprazdni();
+        return chybne_pouziti;
     }
+    const bool napoveda = v.napoveda, verze = v.verze;
     vystup &o = obrazovka();
     if (napoveda || verze) {
         if (napoveda) {
@@ -87,9 +201,12 @@ int relace(const program_vyberu &program, int argc, char **argv) {
         return ukonci(program.nazev, konec_otazek);
     }
 
-    polozky p(pocet_klicu);
+    polozky p(v.pocet);
+    // (The array before each answer, to replay its exchanges on: only
+    // with the steps.)
+    polozky pred(v.kroky ? v.pocet : 0);
     smaz_obrazovku();
-    if (p.pocet() != pocet_klicu) {
+    if (p.pocet() != v.pocet || pred.pocet() != (v.kroky ? v.pocet : 0)) {
         o.text("Nedostatek pameti\n");
         return ukonci(program.nazev, bez_pameti);
     }
@@ -99,21 +216,13 @@ int relace(const program_vyberu &program, int argc, char **argv) {
     o.text(" pocet prvku: ");
     o.cislo(p.pocet());
     o.text("\n");
-    vypis v;
+    vypis vy;
     for (;;) {
         int prv = pocetp();
         if (prv == -1)
             break;
-        hledam(prv);
-        if (kroky) {
-            zaznam_kroku z;
-            odpovez(p, program.vyber_po_krocich(&p, prv, z));
-            pis_kroky(z, program.preusporadava);
-        } else {
-            odpovez(p, program.vyber(&p, prv));
-        }
-        if (program.preusporadava)
-            v.pis(&p);
+        if (!odpovez_na(program, v, p, pred, vy, prv))
+            return ukonci(program.nazev, bez_pameti);
     }
     return ukonci(program.nazev, konec_otazek);
 }

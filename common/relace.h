@@ -2,6 +2,7 @@
 #define RELACE_H
 
 #include "kroky.h"
+#include "pivot.h"
 #include "programy.h"
 #include "prvky.h"
 
@@ -17,12 +18,18 @@ struct program_vyberu {
     // The routine rearranges the array: it is listed again after each
     // answer, and the steps count exchanges.
     bool preusporadava;
+    // The routine with a rule for its pivot (`kroky` may be null), for
+    // --pivot and --seed; null when the program has no pivot to choose,
+    // and refuses both.
+    int (*s_pivotem)(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot);
 };
 
 // The whole run of `program` with the command line `argv`: load and list
-// the keys in the current folder's key file, then answer k-th-largest
-// questions until -1 or the end of input (with --kroky, each answer's steps
-// after it). --help and --version print what they say and end the run.
+// the keys in the current folder's key file (ten, or --pocet N), then
+// answer k-th-largest questions until -1 or the end of input (with --kroky,
+// each answer's steps after it; with --pocty, only its counts; with
+// --pivot and --seed, rozdel's pivots by that rule). --help and --version
+// print what they say and end the run.
 // Returns the exit status (navratovy_kod, konzole.h); a bad command line
 // gets a line of usage on standard error.
 int relace(const program_vyberu &program, int argc, char **argv);

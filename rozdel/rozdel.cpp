@@ -9,9 +9,16 @@ int rozdel(polozky *p, int k) {
 
 int rozdel(polozky *p, int k, zaznam_kroku &kroky) { return rozdel_po_krocich(p, k, kroky); }
 
+int rozdel(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot) {
+    if (kroky)
+        return rozdel_po_krocich(p, k, *kroky, pivot);
+    bez_kroku nikdo;
+    return rozdel_po_krocich(p, k, nikdo, pivot);
+}
+
 #ifndef BEZ_MAIN
 int main(int argc, char **argv) {
     const popis_programu &p = popis_rozdel;
-    return relace({p.nazev, p.metoda, rozdel, rozdel, p.preusporadava}, argc, argv);
+    return relace({p.nazev, p.metoda, rozdel, rozdel, p.preusporadava, rozdel}, argc, argv);
 }
 #endif

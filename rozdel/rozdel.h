@@ -2,6 +2,7 @@
 #define ROZDEL_H
 
 #include "kroky.h"
+#include "pivot.h"
 #include "prvky.h"
 
 // Partition-exchange selection of the k-th largest key (k = 1 is the
@@ -12,10 +13,13 @@
 int rozdel(polozky *p, int k);
 // The same, telling `kroky` each round, exchange and comparison.
 int rozdel(polozky *p, int k, zaznam_kroku &kroky);
+// Either, with each round's pivot chosen by `pivot` (pivot.h); `kroky` may
+// be null.
+int rozdel(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot);
 
 // The routine itself, for any array with pocet, getHodnota and uloz as
-// polozky has them, and any listener (kroky.h).
-template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky) {
+// polozky has them, any listener (kroky.h) and any rule for the pivot.
+template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky, volba_pivotu &pivot) {
     if (k <= 0 || k > p->pocet())
         return -1;
     assert(ruzne_klice(p) && "rozdel: the keys must be pairwise distinct");
@@ -26,13 +30,16 @@ template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky) {
     // smaller ones, and position k lies in [min, max]: the answer is there.
     while (min < max) {
         assert(0 <= min && min <= k && k <= max && max < p->pocet());
-        int klic = p->getHodnota(k);
-        kroky.usek(min, max, klic, k);
+        int m = pivot.pozice(p, min, max, k, kroky);
+        assert(min <= m && m <= max && "rozdel: the pivot lies outside the round's range");
+        int klic = p->getHodnota(m);
+        kroky.usek(min, max, klic, m);
         int i = min;
         int j = max;
         // [min, i) holds no key smaller than klic and (j, max] no key larger.
-        // Each scan stops at klic itself or at a key an earlier exchange put
-        // in its way, so neither leaves [min, max].
+        // Each scan stops at klic itself (which is in the range, whatever the
+        // rule) or at a key an earlier exchange put in its way, so neither
+        // leaves [min, max].
         while (i < j) {
             while (kroky.porovnani(p->getHodnota(i) > klic)) {
                 i = i + 1;
@@ -58,6 +65,12 @@ template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky) {
             max = j;
     }
     return k;
+}
+
+// The routine with today's rule: each round's pivot is the key at k.
+template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky) {
+    volba_pivotu u_cile;
+    return rozdel_po_krocich(p, k, kroky, u_cile);
 }
 
 #endif

@@ -131,7 +131,7 @@ TEST(Programy, HelpSaysHowToRunTheProgram) {
         EXPECT_EQ(v.status, 0);
         EXPECT_EQ(v.chyby, "");
         EXPECT_EQ(v.vystup.substr(0, pouziti(p.nazev).size()), pouziti(p.nazev));
-        for (const char *co : {"cisla.txt", "--kroky", "--version", "64"})
+        for (const char *co : {"cisla.txt", "--kroky", "--pocty", "--pocet N", "--version", "64"})
             EXPECT_NE(v.vystup.find(co), std::string::npos) << co << " in\n" << v.vystup;
         EXPECT_EQ(v.vystup.find('\x1b'), std::string::npos);
     }

@@ -133,8 +133,8 @@ TEST(PolozkyDeathTest, BrokenPreconditionsStopAtTheCaller) {
     polozky p(6);
     EXPECT_DEATH(p.zkus_klic(-1, 0), "position outside");
     EXPECT_DEATH(p.zkus_klic(7, 0), "position outside");
-    polozky mala(5);
-    EXPECT_DEATH(cti(soubor_klicu, &mala), "exactly the file's keys");
+    polozky zadna(0);
+    EXPECT_DEATH(cti(soubor_klicu, &zadna), "room for the file's keys");
 }
 
 } // namespace

@@ -39,7 +39,9 @@ inline std::string utf16(const std::u16string &text, bool big_endian = false) {
 
 // The one line of usage a wrong command line gets on standard error.
 inline std::string pouziti(const std::string &program) {
-    return "Pouziti: " + program + " [--kroky] [--help] [--version]\n";
+    if (program == "rozdel")
+        return "Pouziti: rozdel [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--help] [--version]\n";
+    return "Pouziti: " + program + " [--kroky] [--pocty] [--pocet N] [--help] [--version]\n";
 }
 
 // How a run on the example keys opens.
