@@ -183,7 +183,9 @@
   window.stranka.beh = {
     NAZVY, novy, ukonci, probeh, roura, latin1,
     pripraveno: () => zkompilovano === NAZVY.length,
-    poKompilaci: (f) => poKompilaci.push(f),
+    // `f` once both modules are compiled: later, even when they are
+    // already (they may be before the last script runs, on a busy machine).
+    poKompilaci: (f) => (zkompilovano === NAZVY.length ? Promise.resolve().then(f) : poKompilaci.push(f)),
     pamet: () => pametBehu,
   };
 })();

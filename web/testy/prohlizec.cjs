@@ -311,6 +311,21 @@ chromium('predstih', async () => {
   await s.zavri();
 });
 
+// A link's input is typed even when the modules are compiled before the
+// page's last script runs (as on a busy machine): here that script is held
+// back until they are.
+chromium('pozdni-skript', async () => {
+  const s = await b.stranka();
+  await s.p.setRequestInterception(true);
+  s.p.on('request', (z) => {
+    if (z.url().endsWith('/stranka.js')) setTimeout(() => z.continue(), 1500);
+    else z.continue();
+  });
+  await s.goto(sluzba.adresa + '/?kroky=0&program=poradi&vstup=' + encodeURIComponent('3\n'));
+  await s.cekej(() => window.prvky && window.prvky.vystup().includes(' hledam 3 nejvetsi prvek: 8\n'));
+  await s.zavri();
+});
+
 chromium('pole', async () => {
   const s = await otevri();
   // The bars in order, the marked one with a '*' before its key.
@@ -698,12 +713,25 @@ chromium('drobnosti', async () => {
 });
 
 // The site works from any static server, a disk and offline.
+// Once something listens on `port` of this machine (a server just started).
+async function nasloucha(port) {
+  for (let pokus = 0; ; pokus++) {
+    const ok = await new Promise((h) => {
+      const c = require('net').connect(port, '127.0.0.1', () => { c.end(); h(true); });
+      c.on('error', () => h(false));
+    });
+    if (ok) return;
+    if (pokus > 300) throw new Error('nothing listens on port ' + port);
+    await new Promise((h) => setTimeout(h, 50));
+  }
+}
+
 chromium('nacteni', async () => {
   // busybox httpd sends no type for most files
   const port = 20000 + Math.floor(Math.random() * 20000);
   const httpd = spawn('busybox', ['httpd', '-f', '-p', '127.0.0.1:' + port, '-h', SITE], { stdio: 'ignore' });
   try {
-    await new Promise((h) => setTimeout(h, 300));
+    await nasloucha(port);
     const s = await otevri('', 'http://127.0.0.1:' + port + '/');
     await sezeni(s, { jak: 'busybox httpd', program: 'poradi', klice: PRIKLAD, radky: ['3', '-1'] });
     await s.zavri();
