@@ -14,6 +14,8 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <vector>
+#include <random>
 #include <fcntl.h>
 #include <poll.h>
 #include <thread>
@@ -21,6 +23,7 @@
 
 #include "beh.h"
 #include "dialog.h"
+#include "klice.h"
 #include "prvky.h"
 #include "terminal.h"
 #include "vstrikovani.h"
@@ -542,6 +545,144 @@ TEST(Programy, RunCleanUnderValgrind) {
         {"end of input", {PRIKLAD}, "10", ZACATEK + hledam(10, 1) + VYZVA + "\n", 0},
     }, valgrind);
 #endif
+}
+
+// --pocet N: N distinct keys, with the listing, the answers and (rozdel)
+// each listing after an answer as the keys and the contract say. Every
+// answer is held against a sorted copy.
+std::string spojene(const std::vector<int> &klice, char mezi) {
+    std::string r;
+    for (std::size_t i = 0; i < klice.size(); ++i)
+        r += (i ? std::string(1, mezi) : "") + std::to_string(klice[i]);
+    return r;
+}
+
+TEST(Programy, AnyNumberOfKeys) {
+    std::mt19937 g(31);
+    for (int n : {1, 2, 11, 1000, 65536}) {
+        std::vector<int> klice;
+        if (n == 65536) {
+            for (int x = -32768; x <= 32767; ++x)
+                klice.push_back(x);
+            std::shuffle(klice.begin(), klice.end(), g);
+        } else {
+            klice = nahodne_klice(g, n);
+        }
+        std::vector<int> serazene = klice;
+        std::sort(serazene.rbegin(), serazene.rend());
+        // (Replies are 16-bit, as ever: k up to 32767.)
+        const int nejvyssi = std::min(n, 32767);
+        std::vector<int> otazky{1, nejvyssi, (nejvyssi + 1) / 2, 0, n < 32767 ? n + 1 : -7};
+        std::string vstup;
+        for (int k : otazky)
+            vstup += std::to_string(k) + "\n";
+        for (const testovany &p : PROGRAMY) {
+            SCOPED_TRACE(std::string(p.nazev) + ", " + std::to_string(n) + " keys");
+            slozka_behu s;
+            pripojeni spojeni;
+            spojeni.argumenty = {"--pocet", std::to_string(n)};
+            vysledek v = spust_v(s, p.cesta, klicovy_soubor(spojene(klice, ' ') + "\n"), vstup, {}, spojeni);
+            ASSERT_EQ(v.status, 0) << v.chyby;
+            std::istringstream in(v.vystup);
+            std::string radek;
+            std::getline(in, radek);
+            ASSERT_EQ(radek, spojene(klice, ',')) << "the opening listing, one line";
+            std::getline(in, radek);
+            EXPECT_EQ(radek, " pocet prvku: " + std::to_string(n));
+            for (int k : otazky) {
+                std::getline(in, radek);
+                ASSERT_TRUE(std::getline(in, radek));
+                std::string cekam = " Zadej k-ty nejvetsi prvek (-1 pro ukonceni): hledam " + std::to_string(k) +
+                                    " nejvetsi prvek: " +
+                                    (k >= 1 && k <= n ? std::to_string(serazene[static_cast<std::size_t>(k - 1)])
+                                                      : "takovy prvek neexistuje");
+                ASSERT_EQ(radek, cekam);
+                if (std::string(p.nazev) != "rozdel")
+                    continue;
+                std::getline(in, radek);
+                std::vector<int> poradi;
+                for (std::size_t od = 0, c; od <= radek.size(); od = c + 1) {
+                    c = radek.find(',', od);
+                    if (c == std::string::npos)
+                        c = radek.size();
+                    poradi.push_back(std::stoi(radek.substr(od, c - od)));
+                }
+                std::vector<int> a = poradi, b = klice;
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
+                ASSERT_EQ(a, b) << "the listing holds the keys";
+                if (k < 1 || k > n)
+                    continue;
+                int m = k - 1, odpoved = poradi[static_cast<std::size_t>(m)];
+                EXPECT_EQ(odpoved, serazene[static_cast<std::size_t>(m)]);
+                for (int i = 0; i < n; ++i) {
+                    if (i != m) {
+                        ASSERT_EQ(poradi[static_cast<std::size_t>(i)] > odpoved, i < m) << "position " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A key file that does not hold N keys, or repeats one; and an N that is
+// no number from 1 to 65536.
+TEST(Programy, AKeyFileOfAnotherNumberIsRefused) {
+    auto klice = [](int od, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i)
+            r += std::to_string(od + i) + (i % 20 == 19 ? "\n" : " ");
+        return r;
+    };
+    struct radek {
+        const char *jak;
+        std::string pocet, soubor, vystup;
+    };
+    const radek tab[] = {
+        {"one key too few", "11", klice(0, 10), MENE},
+        {"one key too many", "11", klice(0, 12), VICE},
+        {"a repeat among a thousand", "1000", klice(0, 999) + "17", opakovany(17)},
+        {"a thousand less one", "1000", klice(-500, 999), MENE},
+        {"every 16-bit key and one more", "65536", klice(-32768, 65536) + " 0", VICE},
+        {"one key asked, two given", "1", "5 6", VICE},
+    };
+    for (const testovany &p : PROGRAMY) {
+        for (const radek &t : tab) {
+            SCOPED_TRACE(std::string(p.nazev) + ": " + t.jak);
+            slozka_behu s;
+            pripojeni spojeni;
+            spojeni.argumenty = {"--pocet", t.pocet};
+            vysledek v = spust_v(s, p.cesta, klicovy_soubor(t.soubor), "1\n", {}, spojeni);
+            EXPECT_EQ(v.vystup, t.vystup);
+            EXPECT_EQ(v.status, 1);
+        }
+        const std::vector<std::vector<std::string>> spatne = {
+            {"--pocet", "0"}, {"--pocet", "65537"}, {"--pocet"}, {"--pocet", "deset"}, {"--pocet", "-5"},
+            {"--pocet="}, {"--pocet", "1e3"}, {"--pocet", "+10"}, {"--pocet", "99999999999999999999"}};
+        for (const auto &argumenty : spatne) {
+            SCOPED_TRACE(std::string(p.nazev) + " " + testing::PrintToString(argumenty));
+            slozka_behu s;
+            pripojeni spojeni;
+            spojeni.argumenty = argumenty;
+            vysledek v = spust_v(s, p.cesta, {PRIKLAD}, "1\n", {}, spojeni);
+            EXPECT_EQ(v.vystup, "");
+            EXPECT_EQ(v.chyby, pouziti(p.nazev));
+            EXPECT_EQ(v.status, 64);
+        }
+    }
+}
+
+// poradi has no pivot: --pivot and --seed are no options of its.
+TEST(Programy, PoradiTakesNoPivot) {
+    for (const std::vector<std::string> &argumenty :
+         std::vector<std::vector<std::string>>{{"--pivot", "k"}, {"--seed", "3"}, {"--pivot=stred"}}) {
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = argumenty;
+        vysledek v = spust_v(s, PROGRAMY[1].cesta, {PRIKLAD}, "1\n", {}, spojeni);
+        EXPECT_EQ(v.chyby, pouziti("poradi"));
+        EXPECT_EQ(v.status, 64);
+    }
 }
 
 // The sessions in tests/ukazky, one a file: the command line, the keys and

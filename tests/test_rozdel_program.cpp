@@ -193,4 +193,64 @@ std::vector<pripad> stepsAndTheCommandLine() {
 }
 INSTANTIATE_TEST_SUITE_P(StepsAndTheCommandLine, RozdelProgram, testing::ValuesIn(stepsAndTheCommandLine()), jmeno_pripadu);
 
+// The pivot rules, on three keys, each step worked out by hand from the
+// routine; --pocty alone and with --kroky; the options' bad values.
+std::vector<pripad> pivotsAndCounts() {
+    const klicovy_soubor TRI{"3 1 2\n"};
+    const std::string UVOD = uvod("3,1,2", 3);
+    const std::string KONEC = "3,2,1\n" + VYZVA;
+    return {
+        {"the k rule", TRI, "2\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n"
+                              "  usek 0..1, pivot 2 (pozice 1)\n  vymena 1 a 1: 3,2,1\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
+         0, {"--pocet", "3", "--pivot", "k", "--kroky"}},
+        {"the middle of the range", TRI, "2\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n"
+                              "  usek 0..1, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,2,1\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
+         0, {"--pocet", "3", "--pivot", "stred", "--kroky"}},
+        {"the first of the range", TRI, "2\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,1,2\n"
+                              "  usek 1..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
+         0, {"--pocet=3", "--pivot=prvni", "--kroky"}},
+        // three comparisons pick each median, as many as the scans make
+        {"the median of three", TRI, "2\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 2 (pozice 2)\n  vymena 1 a 2: 3,2,1\n"
+                              "  usek 0..1, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,2,1\n  porovnani 12, vymeny 2\n" + KONEC + "\n",
+         0, {"--pocet", "3", "--pivot", "median3", "--kroky"}},
+        {"--pocty: the counts line alone", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
+         ZACATEK + hledam(3, 8) + "  porovnani 11, vymeny 3\n10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
+             "  porovnani 29, vymeny 6\n10,9,8,7,6,5,4,3,2,1\n" + hledam(0, NEEXISTUJE) +
+             "  porovnani 0, vymeny 0\n10,9,8,7,6,5,4,3,2,1\n" + VYZVA,
+         0, {"--pocty"}},
+        {"--pocty with --kroky changes nothing", PRIKLAD_SOUBOR, "3\n",
+         ZACATEK + hledam(3, 8) + "  usek 0..9, pivot 8 (pozice 2)\n  vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5\n"
+             "  vymena 1 a 4: 10,9,8,1,3,2,7,4,6,5\n  vymena 2 a 2: 10,9,8,1,3,2,7,4,6,5\n"
+             "  porovnani 11, vymeny 3\n10,9,8,1,3,2,7,4,6,5\n" + VYZVA + "\n",
+         0, {"--pocty", "--kroky"}},
+        // (The status is the documented number itself, not the constant.)
+        {"an unknown rule", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "posledni"}, pouziti("rozdel")},
+        {"a rule missing", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot"}, pouziti("rozdel")},
+        {"a seed past 32 bits", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "nahodny", "--seed", "4294967296"},
+         pouziti("rozdel")},
+        {"a seed that is no number", PRIKLAD_SOUBOR, "3\n", "", 64, {"--seed", "-1"}, pouziti("rozdel")},
+    };
+}
+INSTANTIATE_TEST_SUITE_P(PivotsAndCounts, RozdelProgram, testing::ValuesIn(pivotsAndCounts()), jmeno_pripadu);
+
+// The random rule: the same seed, the same run; another seed, other pivots.
+TEST(RozdelProgram, ARandomPivotRepeatsWithItsSeed) {
+    auto beh = [](const char *seed) {
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = {"--pivot", "nahodny", "--seed", seed, "--kroky"};
+        return spust_v(s, ROZDEL, PRIKLAD_SOUBOR, "7\n3\n-1\n", {}, spojeni);
+    };
+    vysledek a = beh("7"), b = beh("7"), c = beh("8");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.vystup, b.vystup);
+    EXPECT_NE(a.vystup, c.vystup) << "two seeds, the same pivots";
+    EXPECT_NE(a.vystup.find(hledam(7, 4)), std::string::npos);
+    EXPECT_NE(c.vystup.find(hledam(3, 8)), std::string::npos);
+}
+
 } // namespace

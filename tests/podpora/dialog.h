@@ -19,7 +19,9 @@ inline const std::string PRIKLAD = "5 3 8 1 9 2 7 4 6 10\n";
 
 inline std::string opakovany(int h) { return OPAKOVANY + std::to_string(h) + "\n"; }
 // The listing and count line a run opens with.
-inline std::string uvod(const std::string &vypis) { return vypis + "\n pocet prvku: 10\n"; }
+inline std::string uvod(const std::string &vypis, int pocet = 10) {
+    return vypis + "\n pocet prvku: " + std::to_string(pocet) + "\n";
+}
 // One question and its answer line; `odpoved` is a key or NEEXISTUJE.
 inline std::string hledam(int k, const std::string &odpoved) {
     return VYZVA + " hledam " + std::to_string(k) + " nejvetsi prvek: " + odpoved;
