@@ -54,21 +54,37 @@ using druh = zaznam_kroku::druh;
 // room.
 int nejvic_kroku = 0;
 
-// rozdel's steps for k on `klice`: each round's pivot is the key then at
-// its position, the exchanges replayed on the array before give each
-// listing and the array after, the counts are what was done, and listening
-// changes nothing.
-void over_rozdel(const std::vector<int> &klice, int k) {
+// rozdel's steps for k on `klice`, each round's pivot chosen by `rule`
+// (from `seed`): each round's pivot is the key then at the position the
+// rule gives, the exchanges replayed on the array before give the array
+// after, the answer is the k-th largest of a sorted copy with only larger
+// keys before it and smaller after, the counts are what was done, and
+// listening changes nothing.
+void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pravidlo_pivotu::k,
+                 std::uint32_t seed = 1) {
     int n = static_cast<int>(klice.size());
     polozky p(n), bez(n), pocitany(n);
     napln(p, klice);
     napln(bez, klice);
     napln(pocitany, klice);
     zaznam_kroku z;
-    int m = rozdel(&p, k, z);
-    EXPECT_EQ(m, rozdel(&bez, k));
+    volba_pivotu v{rule, seed}, v_bez{rule, seed}, v_pocitany{rule, seed};
+    int m = rozdel(&p, k, &z, v);
+    EXPECT_EQ(m, rozdel(&bez, k, nullptr, v_bez));
     EXPECT_EQ(obsah(p), obsah(bez));
     nejvic_kroku = std::max(nejvic_kroku, z.pocet());
+    if (k >= 1 && k <= n) {
+        ASSERT_EQ(m, k - 1);
+        int odpoved = kty_nejvetsi(klice, k);
+        EXPECT_EQ(p.klic(m), odpoved);
+        for (int i = 0; i < n; ++i) {
+            if (i != m) {
+                EXPECT_EQ(p.klic(i) > odpoved, i < m) << "position " << i;
+            }
+        }
+    } else {
+        EXPECT_EQ(m, -1);
+    }
 
     std::vector<int> stav = klice;
     int vymen = 0;
@@ -79,9 +95,23 @@ void over_rozdel(const std::vector<int> &klice, int k) {
             EXPECT_LE(0, s.i);
             EXPECT_LT(s.i, s.j);
             EXPECT_LT(s.j, n);
-            EXPECT_EQ(s.pozice, k - 1);
             EXPECT_TRUE(s.i <= s.pozice && s.pozice <= s.j);
-            EXPECT_EQ(s.klic, stav[static_cast<std::size_t>(s.pozice)]);
+            EXPECT_TRUE(s.i <= k - 1 && k - 1 <= s.j) << "the round's range holds the target";
+            int stred = s.i + (s.j - s.i) / 2;
+            auto klic_na = [&](int i) { return stav[static_cast<std::size_t>(i)]; };
+            switch (rule) {
+            case pravidlo_pivotu::k: EXPECT_EQ(s.pozice, k - 1); break;
+            case pravidlo_pivotu::stred: EXPECT_EQ(s.pozice, stred); break;
+            case pravidlo_pivotu::prvni: EXPECT_EQ(s.pozice, s.i); break;
+            case pravidlo_pivotu::median3: {
+                std::vector<int> tri{klic_na(s.i), klic_na(stred), klic_na(s.j)};
+                std::sort(tri.begin(), tri.end());
+                EXPECT_EQ(klic_na(s.pozice), tri[1]);
+                break;
+            }
+            case pravidlo_pivotu::nahodny: break;
+            }
+            EXPECT_EQ(s.klic, klic_na(s.pozice));
         } else {
             ASSERT_EQ(s.co, druh::vymena);
             ASSERT_TRUE(0 <= s.i && s.i <= s.j && s.j < n);
@@ -98,25 +128,58 @@ void over_rozdel(const std::vector<int> &klice, int k) {
         EXPECT_EQ(z[0].co, druh::usek) << "the first step is a round";
     }
 
-    // Each round reads its pivot, each comparison one key, each exchange two.
+    // Each round reads its pivot, each comparison one key, each exchange
+    // two (the median rule reads three keys more a round, for comparisons
+    // of its own).
     pocitane_pole a{pocitany};
     pocitadlo c;
-    EXPECT_EQ(rozdel_po_krocich(&a, k, c), m);
-    EXPECT_EQ(c.porovnano, a.cteni - c.useku - 2 * c.vymen);
+    EXPECT_EQ(rozdel_po_krocich(&a, k, c, v_pocitany), m);
+    if (rule != pravidlo_pivotu::median3) {
+        EXPECT_EQ(c.porovnano, a.cteni - c.useku - 2 * c.vymen);
+    }
     EXPECT_EQ(z.porovnani_celkem(), c.porovnano);
     EXPECT_EQ(z.vymen_celkem(), c.vymen);
 }
+
+const pravidlo_pivotu PRAVIDLA[] = {pravidlo_pivotu::k, pravidlo_pivotu::stred, pravidlo_pivotu::prvni,
+                                    pravidlo_pivotu::median3, pravidlo_pivotu::nahodny};
 
 TEST(Kroky, RozdelOnEveryOrderOfSmallArrays) {
     pametova_konzole konzole;
     kazde_poradi(8, [](const std::vector<int> &klice) {
         int n = static_cast<int>(klice.size());
         for (int k = -1; k <= n + 2; ++k) {
-            SCOPED_TRACE("keys " + testing::PrintToString(klice) + " k " + std::to_string(k));
-            over_rozdel(klice, k);
+            for (pravidlo_pivotu rule : PRAVIDLA) {
+                SCOPED_TRACE("keys " + testing::PrintToString(klice) + " k " + std::to_string(k) + " rule " +
+                             nazvy_pravidel[static_cast<int>(rule)]);
+                over_rozdel(klice, k, rule, static_cast<std::uint32_t>(k + 7));
+            }
         }
         return !testing::Test::HasFailure();
     });
+    EXPECT_EQ(konzole.vypsano(), "") << "a read strayed outside the array";
+}
+
+// Every rule on random arrays of up to 64 keys, each k asked in turn on the
+// order the one before left.
+TEST(Kroky, RozdelEveryRuleOnRandomArraysUpTo64Keys) {
+    pametova_konzole konzole;
+    std::mt19937 g(31);
+    for (int pokus = 0; pokus < 2000 && !testing::Test::HasFailure(); ++pokus) {
+        int n = 1 + static_cast<int>(g() % 64);
+        pravidlo_pivotu rule = PRAVIDLA[pokus % 5];
+        polozky p(n);
+        napln(p, nahodne_klice(g, n));
+        for (int q = 0; q < 4; ++q) {
+            int k = 1 + static_cast<int>(g() % static_cast<unsigned>(n));
+            std::uint32_t seed = g();
+            SCOPED_TRACE("keys " + testing::PrintToString(obsah(p)) + " k " + std::to_string(k) + " rule " +
+                         nazvy_pravidel[static_cast<int>(rule)]);
+            over_rozdel(obsah(p), k, rule, seed);
+            volba_pivotu v{rule, seed};
+            rozdel(&p, k, nullptr, v);
+        }
+    }
     EXPECT_EQ(konzole.vypsano(), "") << "a read strayed outside the array";
 }
 
