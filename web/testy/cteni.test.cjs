@@ -25,7 +25,8 @@ function ukazka(jmeno) {
 // (all at once when 0), with the screen clear the page's terminal shows
 // first.
 function precti(u, po = 0) {
-  const c = cteni.novyCtenar({ relistuje: RELISTUJE[u.program], sKroky: u.argumenty === '--kroky' });
+  // (--kroky and --pocty both close an answer with its counts line.)
+  const c = cteni.novyCtenar({ relistuje: RELISTUJE[u.program], sKroky: /--kroky|--pocty/.test(u.argumenty) });
   const text = '\x1b[H\x1b[2J' + u.vystup;
   const udalosti = [];
   for (let i = 0; i < text.length; i += po || text.length) udalosti.push(...c.pridej(text.slice(i, i + (po || text.length))));
