@@ -108,10 +108,12 @@
   // A run on a panel's terminal, every field it will have declared here.
   // `hadani`: the predict-first mode holds each answer back (zadrzeno, the
   // pieces held; povoleno, answers let through).
-  function novy({ nazev, sKroky, hadani, soubor }) {
+  // (--kroky and --pocty each close an answer with its counts line.)
+  function novy({ nazev, argumenty, hadani, soubor }) {
     const metoda = fakta.programy[nazev];
+    const sKroky = argumenty.includes('--kroky') || argumenty.includes('--pocty');
     return {
-      nazev, metoda, sKroky, hadani, soubor,
+      nazev, metoda, argumenty, sKroky, hadani, soubor,
       ctenar: cteni.novyCtenar({ relistuje: metoda.relistuje, sKroky }),
       vystup: '',                // standard output so far, each byte a character
       stav: null,                // the exit status, or 'preruseno'
@@ -148,7 +150,9 @@
   // and standard input's given up front, no terminal, no echo, no line
   // discipline; standard output and error collected, each byte a
   // character. It touches nothing of the page's own runs.
-  async function roura({ program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [] }) {
+  // (`zrusen`, when it says so, ends standard input there: the run then
+  // ends as at the end of its input.)
+  async function roura({ program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [], zrusen = () => false }) {
     if (!NAZVY.includes(nazev)) throw new Error('no such program: ' + nazev);
     const bajty = (x) => {
       if (typeof x !== 'string') return x;
@@ -171,6 +175,7 @@
           await prestavka();
           posledni = performance.now();
         }
+        if (zrusen()) return new Uint8Array(0);
         const kus = zbyva.subarray(0, n);
         zbyva = zbyva.subarray(kus.length);
         return kus;

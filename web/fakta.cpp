@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "pivot.h"
 #include "programy.h"
 #include "prvky.h"
 
@@ -32,7 +33,7 @@ void program(const popis_programu &p) {
     // A program that rearranges the array lists it after each answer, and
     // its steps count exchanges.
     const char *ano = p.preusporadava ? "true" : "false";
-    std::printf(": { relistuje: %s, pocitaVymeny: %s },\n", ano, ano);
+    std::printf(": { relistuje: %s, pocitaVymeny: %s, pivot: %s },\n", ano, ano, p.voli_pivot ? "true" : "false");
 }
 
 } // namespace
@@ -67,7 +68,12 @@ int main(int argc, char **argv) {
     std::printf(",\n  pocet: %d,\n  nejmensi: %d,\n  nejvetsi: %d,\n  priklad: ", pocet_klicu,
                 std::numeric_limits<thodnota>::min(), std::numeric_limits<thodnota>::max());
     retezec(priklad);
-    std::printf(",\n  programy: {\n");
+    std::printf(",\n  nejvic: %d,\n  pravidla: [", nejvic_klicu);
+    for (const char *r : nazvy_pravidel) {
+        retezec(r);
+        std::printf(", ");
+    }
+    std::printf("],\n  programy: {\n");
     program(popis_rozdel);
     program(popis_poradi);
     std::printf("  },\n};\n");

@@ -170,17 +170,19 @@
       udalosti.konec(panel, beh, proc);
     };
 
-    // Starts a new run in this panel, ending the one still going. The new
-    // run is the panel's before this returns; its module loads after.
-    panel.spust = (nazev, sKroky, hadani, soubor) => {
+    // Starts a new run in this panel, ending the one still going: of
+    // program `nazev` with the command line `argumenty` after its name, on
+    // the key file `soubor`. The new run is the panel's before this
+    // returns; its module loads after.
+    panel.spust = (nazev, argumenty, hadani, soubor) => {
       if (panel.beh) behy.ukonci(panel.beh, 'preruseno');
-      const beh = behy.novy({ nazev, sKroky, hadani, soubor });
+      const beh = behy.novy({ nazev, argumenty, hadani, soubor });
       panel.beh = beh;
       panel.nazev = nazev;
       hrac.vycisti();
       tty.otevri();
       (async () => {
-        const status = await behy.probeh(nazev, most(beh), sKroky ? [nazev, '--kroky'] : [nazev], () => beh.skoncil);
+        const status = await behy.probeh(nazev, most(beh), [nazev, ...argumenty], () => beh.skoncil);
         if (status === null || beh !== panel.beh || !behy.ukonci(beh, status)) return;
         tty.zavri();
         udalosti.konec(panel, beh, null);

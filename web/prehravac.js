@@ -7,6 +7,8 @@
   const { cteni, texty } = window.stranka;
   const { t } = texty;
   const bezPohybu = window.matchMedia('(prefers-reduced-motion: reduce)');
+  // Beyond this many keys the bars are a dense strip, with no label each.
+  const HUSTE = 60;
 
   // The bars in `pole`, one a key, drawn from a state; they slide to
   // their new places in the time `tempo()` gives a step.
@@ -30,8 +32,9 @@
           return [k, e];
         }));
       }
+      pole.classList.toggle('husta', s.poradi.length > HUSTE);
       // (The bars slide from where they stood to where they stand now.)
-      const pohyb = animuj && !znovu && !bezPohybu.matches;
+      const pohyb = animuj && !znovu && !bezPohybu.matches && s.poradi.length <= HUSTE;
       const predtim = new Map();
       if (pohyb) for (const [k, e] of sloupce) predtim.set(k, e.getBoundingClientRect().left);
       const poradi = s.poradi.map((k) => sloupce.get(k));

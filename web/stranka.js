@@ -6,7 +6,8 @@
 'use strict';
 
 (() => {
-  const { fakta, texty, terminal, beh: behy, panel, hadani: rezimHadani, srovnani: rezimSrovnani } = window.stranka;
+  const { fakta, texty, terminal, beh: behy, panel, hadani: rezimHadani, srovnani: rezimSrovnani, rust: rezimRust } =
+    window.stranka;
   const { t, napis } = texty;
   const NAZVY = behy.NAZVY;
   const kodovac = new TextEncoder();
@@ -18,7 +19,15 @@
   const volbaJazyka = prvek('jazyk');
   const stavRadek = prvek('stav');
   const odkaz = new URLSearchParams(location.search);
-  const REZIMY = ['prohlizeni', 'hadani', 'srovnani'];
+  const REZIMY = ['prohlizeni', 'hadani', 'srovnani', 'rust'];
+  const volbaPivotu = prvek('pivot');
+  const volbaPoctu = prvek('pocet');
+  const volbaTvaru = prvek('tvar');
+  const volbaSeminka = prvek('seed');
+  // The page's sizes: the steps are shown up to NEJVIC_S_KROKY keys (above,
+  // the counts alone).
+  const NA_STRANCE = { od: 10, do: 5000 };
+  const NEJVIC_S_KROKY = 200;
   // (Taken before anything is drawn in it: the two panels of the side by
   // side mode are copies of it.)
   const sablonaPanelu = prvek('panel').cloneNode(true);
@@ -108,6 +117,33 @@
   program.addEventListener('change', zmena('programu', 'the program'));
   klice.addEventListener('input', zmena('klíčů', 'the keys'));
 
+  // The number of keys asked for, or null (said) when it is outside the
+  // page's sizes.
+  function pocet() {
+    const n = Number(volbaPoctu.value);
+    if (Number.isInteger(n) && n >= NA_STRANCE.od && n <= NA_STRANCE.do) return n;
+    napis(varovani, () => t('spatny-pocet', volbaPoctu.value, NA_STRANCE.od, NA_STRANCE.do));
+    return null;
+  }
+  const seminko = () => {
+    const s = Number(volbaSeminka.value);
+    return Number.isInteger(s) && s >= 0 && s <= 4294967295 ? s : null;
+  };
+
+  // The command line after the program's name, from the page's choices:
+  // none of the options for ten keys, steps on and today's pivot, so that
+  // such a run is the programs' own default. `kroky`: the steps wanted.
+  function argumentyBehu(nazev, kroky, n) {
+    const a = [];
+    if (kroky) a.push(n > NEJVIC_S_KROKY ? '--pocty' : '--kroky');
+    if (n !== fakta.pocet) a.push('--pocet', String(n));
+    if (fakta.programy[nazev].pivot && volbaPivotu.value !== fakta.pravidla[0]) {
+      a.push('--pivot', volbaPivotu.value);
+      if (volbaPivotu.value === 'nahodny') a.push('--seed', String(seminko() ?? 1));
+    }
+    return a;
+  }
+
   // Starts a run, as the button does, ending any still going: of the
   // chosen program, or in the side by side mode of both, on the same keys.
   function spust() {
@@ -117,14 +153,16 @@
     hadani.novyBeh();
     srovnani.novyBeh(rezim() === 'srovnani');
     const soubor = kodovac.encode(klice.value);
+    const n = pocet() ?? fakta.pocet;
+    const bezKroku = n > NEJVIC_S_KROKY ? () => ' ' + t('bez-kroku', NEJVIC_S_KROKY) : () => '';
     let prvni;
     if (rezim() === 'srovnani') {
-      prvni = panelyDvojice().map((p, i) => p.spust(NAZVY[i], true, false, soubor))[0];
-      ukazStav(() => t('bezi-oba'));
+      prvni = panelyDvojice().map((p, i) => p.spust(NAZVY[i], argumentyBehu(NAZVY[i], true, n), false, soubor))[0];
+      ukazStav(() => t('bezi-oba') + bezKroku());
     } else {
       const nazev = program.value;
-      prvni = hlavni.spust(nazev, volbaKroky.checked, rezim() === 'hadani', soubor);
-      ukazStav(() => t('bezi', nazev));
+      prvni = hlavni.spust(nazev, argumentyBehu(nazev, volbaKroky.checked, n), rezim() === 'hadani', soubor);
+      ukazStav(() => t('bezi', nazev) + (volbaKroky.checked ? bezKroku() : ''));
     }
     aktivni()[0].term.focus();
     tlacitka();
@@ -134,23 +172,36 @@
 
   function nastavRezim(r) {
     for (const p of panely()) p.preruse(['režimu', 'the mode']);
+    if (typeof rust !== 'undefined') rust.zrus();
     volbaRezimu.value = r;
     const dva = r === 'srovnani';
+    const mereni = r === 'rust';
     prvek('hadani').hidden = r !== 'hadani';
     prvek('srovnani').hidden = !dva;
-    prvek('panel').hidden = dva;
-    prvek('volba-programu').hidden = dva;
-    prvek('volba-kroku').hidden = dva;
+    prvek('rust').hidden = !mereni;
+    prvek('panel').hidden = dva || mereni;
+    prvek('volba-programu').hidden = dva || mereni;
+    prvek('volba-kroku').hidden = dva || mereni;
+    for (const id of ['spustit', 'konec-vstupu', 'prerusit']) prvek(id).hidden = mereni;
+    ukazPivot();
     if (dva) panelyDvojice();
     tlacitka();
   }
   volbaRezimu.addEventListener('change', () => nastavRezim(volbaRezimu.value));
+  // The pivot's choice, where a program has one to choose (and in the
+  // modes that run both).
+  function ukazPivot() {
+    prvek('volba-pivotu').hidden = rezim() === 'prohlizeni' || rezim() === 'hadani' ? !fakta.programy[program.value].pivot : false;
+  }
+  program.addEventListener('change', ukazPivot);
+  volbaPivotu.addEventListener('change', zmena('pivotu', 'the pivot'));
 
   function nastavJazyk(j) {
     volbaJazyka.value = j;
     texty.nastav(j);
     for (const p of panely()) p.preloz();
     if (srovnani.kresleno) srovnani.kresli();
+    rust.preloz();
   }
   volbaJazyka.addEventListener('change', () => nastavJazyk(volbaJazyka.value));
 
@@ -168,6 +219,10 @@
   klice.value = odkaz.has('klice') ? odkaz.get('klice') : ulozene !== null ? ulozene : fakta.priklad;
   if (NAZVY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
   if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
+  if (fakta.pravidla.includes(odkaz.get('pivot'))) volbaPivotu.value = odkaz.get('pivot');
+  if (['nahodne', 'vzestupne', 'sestupne'].includes(odkaz.get('tvar'))) volbaTvaru.value = odkaz.get('tvar');
+  if (odkaz.has('seed')) volbaSeminka.value = odkaz.get('seed');
+  if (odkaz.has('pocet')) volbaPoctu.value = odkaz.get('pocet');
 
   // Characters that look like white space or digits but that the loader
   // reads as no number: said beside the editor before the run.
@@ -202,19 +257,55 @@
     klice.value = text;
     klice.dispatchEvent(new Event('input'));
   }
-  prvek('nahodne-klice').addEventListener('click', () => {
-    const od = Math.max(fakta.nejmensi, Math.trunc(Number(prvek('klice-od').value)));
-    const po = Math.min(fakta.nejvetsi, Math.trunc(Number(prvek('klice-do').value)));
-    if (!(po - od + 1 >= fakta.pocet)) {
-      napis(varovani, () => t('maly-rozsah', od, po, fakta.pocet));
+  // `n` distinct keys from od..po, in the order `tvar` asks, drawn from
+  // `seed` (the same seed, the same keys); null when the range is short.
+  function vygenerujKlice(n, tvar, seed, od = fakta.nejmensi, po = fakta.nejvetsi) {
+    if (!(po - od + 1 >= n)) return null;
+    let stav = seed >>> 0;
+    // (mulberry32: a small generator whose sequence a seed fixes.)
+    const nahoda = () => {
+      stav = (stav + 0x6d2b79f5) >>> 0;
+      let x = Math.imul(stav ^ (stav >>> 15), 1 | stav);
+      x ^= x + Math.imul(x ^ (x >>> 7), 61 | x);
+      return ((x ^ (x >>> 14)) >>> 0) / 4294967296;
+    };
+    const vybrane = new Set();
+    while (vybrane.size < n) vybrane.add(od + Math.floor(nahoda() * (po - od + 1)));
+    const r = [...vybrane];
+    if (tvar === 'vzestupne') r.sort((a, b) => a - b);
+    if (tvar === 'sestupne') r.sort((a, b) => b - a);
+    return r;
+  }
+  function klicePodleVoleb(noveSeminko) {
+    const n = pocet();
+    if (n === null) return;
+    if (noveSeminko) volbaSeminka.value = String(Math.floor(Math.random() * 4294967296));
+    const seed = seminko();
+    if (seed === null) {
+      napis(varovani, () => t('spatne-seminko', volbaSeminka.value));
       return;
     }
-    const vybrane = new Set();
-    while (vybrane.size < fakta.pocet) vybrane.add(od + Math.floor(Math.random() * (po - od + 1)));
-    nastavKlice([...vybrane].join(' ') + '\n');
-  });
+    const od = Math.max(fakta.nejmensi, Math.trunc(Number(prvek('klice-od').value)));
+    const po = Math.min(fakta.nejvetsi, Math.trunc(Number(prvek('klice-do').value)));
+    const r = vygenerujKlice(n, volbaTvaru.value, seed, od, po);
+    if (!r) {
+      napis(varovani, () => t('maly-rozsah', od, po, n));
+      return;
+    }
+    nastavKlice(r.join(' ') + '\n');
+  }
+  prvek('nahodne-klice').addEventListener('click', () => klicePodleVoleb(true));
   prvek('vychozi-klice').addEventListener('click', () => nastavKlice(fakta.priklad));
   for (const id of ['klice-od', 'klice-do']) Object.assign(prvek(id), { min: fakta.nejmensi, max: fakta.nejvetsi });
+  Object.assign(volbaPoctu, { min: NA_STRANCE.od, max: NA_STRANCE.do });
+  volbaPoctu.addEventListener('change', () => { if (pocet() !== null) napis(varovani, () => ''); });
+  // A link with a seed and no keys: the keys that seed gives.
+  if (odkaz.has('seed') && !odkaz.has('klice')) {
+    klicePodleVoleb(false);
+  } else if (odkaz.has('pocet') || odkaz.has('seed')) {
+    pocet();
+    if (seminko() === null) napis(varovani, () => t('spatne-seminko', volbaSeminka.value));
+  }
 
   // A link to the page as it stands: program, mode, language, keys, steps
   // on or off, and what has been typed into the run so far, as the input a
@@ -226,6 +317,10 @@
     if (texty.jazyk() !== 'cs') q.set('jazyk', texty.jazyk());
     q.set('klice', klice.value);
     if (!volbaKroky.checked) q.set('kroky', '0');
+    if (volbaPoctu.value !== String(fakta.pocet)) q.set('pocet', volbaPoctu.value);
+    if (volbaTvaru.value !== 'nahodne') q.set('tvar', volbaTvaru.value);
+    q.set('seed', volbaSeminka.value);
+    if (volbaPivotu.value !== fakta.pravidla[0]) q.set('pivot', volbaPivotu.value);
     const zadano = aktivni()[0].zadano();
     if (zadano) q.set('vstup', zadano);
     const adresa = location.href.split(/[?#]/)[0] + '?' + q.toString();
@@ -239,6 +334,8 @@
       vyber();
     }
   });
+
+  const rust = rezimRust.novy({ vygenerujKlice, pravidlo: () => volbaPivotu.value, seminko });
 
   // Served over http(s), the page keeps itself for use without a network.
   // (Opened from a disk it needs none.)
@@ -314,5 +411,8 @@
     // (A promise: the terminal draws what it is given a moment later, and
     // this waits until it has.)
     obrazovka: (nazev) => panelPro(nazev).obrazovka(),
+    // The growth view's points so far (and whether it is measuring).
+    rust: () => rust.body(),
+    rustBezi: () => rust.bezi(),
   };
 })();

@@ -84,6 +84,26 @@
     'maly-rozsah': [(od, po, n) => 'Rozsah od ' + od + ' do ' + po + ' nemá ' + (n === 10 ? 'deset' : n) + ' různých čísel.',
       (od, po, n) => 'The range from ' + od + ' to ' + po + ' has no ' + (n === 10 ? 'ten' : n) + ' distinct numbers.'],
 
+    'bez-kroku': [(n) => '(nad ' + n + ' klíčů bez kroků: jen počty, --pocty)', (n) => '(above ' + n + ' keys no steps: counts only, --pocty)'],
+    'spatny-pocet': [(v, od, po) => 'Počet klíčů „' + v + '“ není celé číslo od ' + od + ' do ' + po + '; platí dál ten předchozí.',
+      (v, od, po) => 'The number of keys "' + v + '" is no whole number from ' + od + ' to ' + po + '; the one before holds.'],
+    'spatne-seminko': [(v) => 'Semínko „' + v + '“ není celé číslo od 0 do 4294967295.',
+      (v) => 'The seed "' + v + '" is no whole number from 0 to 4294967295.'],
+
+    // how the cost grows
+    'rust-postup': [(i, n) => 'Měří se ' + i + '. běh z ' + n + '…', (i, n) => 'Measuring run ' + i + ' of ' + n + '…'],
+    'rust-hotovo': [(n) => 'Hotovo: ' + mnozne(n, 'bod', 'body', 'bodů') + '.', (n) => 'Done: ' + anglicky(n, 'point', 'points') + '.'],
+    'rust-zruseno': [(n) => 'Zrušeno po ' + n + ' bodech.', (n) => 'Cancelled after ' + anglicky(n, 'point', 'points') + '.'],
+    'rust-osa-x': ['počet klíčů n', 'number of keys n'],
+    'rust-osa-y': ['porovnání na otázku', 'comparisons a question'],
+    'rust-bod': [(p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + n + ': průměr ' + prumer.toFixed(1) + ', nejvíc ' + nejvic,
+      (p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + n + ': mean ' + prumer.toFixed(1) + ', most ' + nejvic],
+    'popis-rustu': ['Porovnání na otázku proti počtu klíčů, obě osy logaritmické: plné čáry průměr, tečkované nejvíc; šedé čáry n, n log n a n² pro srovnání. Tytéž údaje jsou v tabulce.',
+      'Comparisons a question against the number of keys, both axes logarithmic: solid lines the mean, dotted the most; grey lines n, n log n and n² to compare. The table holds the same figures.'],
+    'tvar-nahodne': ['náhodné', 'random'],
+    'tvar-vzestupne': ['vzestupné', 'ascending'],
+    'tvar-sestupne': ['sestupné', 'descending'],
+
     // predict first
     'skore': [(s, c) => s + ' z ' + c, (s, c) => s + ' of ' + c],
     'vyzva-volna': ['Pošlete v terminálu otázku, číslo k. Odpověď se ukáže, až ji tipnete.',

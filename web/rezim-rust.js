@@ -1,0 +1,176 @@
+// How each method's cost grows: both programs run as pipes on keys of each
+// size and order, with --pocty, and every point drawn is a figure their
+// counts lines printed (the mean and the largest comparisons per question),
+// on a log-log chart beside reference lines for n, n log n and n².
+'use strict';
+
+(() => {
+  const { fakta, cteni, texty, beh: behy } = window.stranka;
+  const { t, napis } = texty;
+  const NAZVY = Object.keys(fakta.programy);
+  const VELIKOSTI = [10, 20, 50, 100, 200, 500, 1000, 2000, 5000];
+  const TVARY = ['nahodne', 'vzestupne', 'sestupne'];
+  // Every k up to this many keys; above, this many k spread evenly.
+  const KAZDE_K = 1000;
+  const NS = 'http://www.w3.org/2000/svg';
+  const prvek = (id) => document.getElementById(id);
+
+  function svg(jmeno, atributy, text) {
+    const e = document.createElementNS(NS, jmeno);
+    for (const [a, h] of Object.entries(atributy)) e.setAttribute(a, String(h));
+    if (text !== undefined) e.textContent = text;
+    return e;
+  }
+
+  // The questions asked at n keys.
+  const otazky = (n) => (n <= KAZDE_K ? Array.from({ length: n }, (_, i) => i + 1)
+    : Array.from({ length: 100 }, (_, i) => 1 + Math.floor(((2 * i + 1) * n) / 200)));
+
+  // The counts of each answer, as the counts lines print them.
+  function pocty(vystup) {
+    const r = [];
+    for (const radek of vystup.split('\n')) {
+      if (!radek.startsWith('  ')) continue;
+      const z = cteni.radek(radek);
+      if (z && z.druh === 'souhrn') r.push(z.porovnani);
+    }
+    return r;
+  }
+
+  // The view, given how to make keys (the key editor's generator) and the
+  // page's pivot rule and seed.
+  function novy({ vygenerujKlice, pravidlo, seminko }) {
+    let body = [];
+    let bezi = false;
+    let zruseno = false;
+    let naplanovano = false;
+
+    async function mer() {
+      if (bezi) return;
+      bezi = true;
+      zruseno = false;
+      body = [];
+      const az = Number(prvek('rust-do').value);
+      const seed = seminko() ?? 1;
+      const rule = pravidlo();
+      const ulohy = [];
+      for (const tvar of TVARY) {
+        for (const n of VELIKOSTI.filter((x) => x <= az)) for (const program of NAZVY) ulohy.push({ program, n, tvar });
+      }
+      const postup = prvek('rust-postup');
+      postup.max = ulohy.length;
+      postup.value = 0;
+      prvek('rust-spustit').disabled = true;
+      prvek('rust-zrusit').disabled = false;
+      for (const [i, u] of ulohy.entries()) {
+        if (zruseno) break;
+        napis(prvek('rust-stav'), () => t('rust-postup', i + 1, ulohy.length));
+        const s_pivotem = fakta.programy[u.program].pivot;
+        const klice = vygenerujKlice(u.n, u.tvar, seed).join(' ') + '\n';
+        const k = otazky(u.n);
+        const argumenty = ['--pocty', '--pocet', String(u.n), ...(s_pivotem ? ['--pivot', rule, '--seed', String(seed)] : [])];
+        const r = await behy.roura({ program: u.program, klice, vstup: k.join('\n') + '\n-1\n', argumenty, zrusen: () => zruseno });
+        if (zruseno) break;
+        const c = pocty(r.vystup);
+        body.push({
+          program: u.program, velikost: u.n, tvar: u.tvar, pivot: s_pivotem ? rule : null, seed, klice, k,
+          argumenty, stav: r.stav, prumer: c.reduce((a, b) => a + b, 0) / c.length, nejvic: Math.max(...c),
+        });
+        postup.value = i + 1;
+        if (!naplanovano) requestAnimationFrame(kresli);
+        naplanovano = true;
+      }
+      bezi = false;
+      prvek('rust-spustit').disabled = false;
+      prvek('rust-zrusit').disabled = true;
+      napis(prvek('rust-stav'), () => t(zruseno ? 'rust-zruseno' : 'rust-hotovo', body.length));
+      kresli();
+    }
+
+    function kresli() {
+      naplanovano = false;
+      const sirka = 560, vyska = 280, vlevo = 48, dole = 34, nahore = 10, vpravo = 170;
+      const hodnoty = body.flatMap((b) => [b.prumer, b.nejvic]).filter((v) => v > 0);
+      const yMin = Math.log10(Math.max(1, Math.min(1, ...hodnoty)));
+      const yMax = Math.log10(Math.max(100, ...hodnoty) * 1.1);
+      const xMin = Math.log10(VELIKOSTI[0]), xMax = Math.log10(VELIKOSTI[VELIKOSTI.length - 1]);
+      const x = (n) => vlevo + ((Math.log10(n) - xMin) / (xMax - xMin)) * (sirka - vlevo - vpravo);
+      const y = (v) => vyska - dole - ((Math.log10(Math.max(v, 1)) - yMin) / (yMax - yMin)) * (vyska - dole - nahore);
+      const obsah = [
+        svg('line', { class: 'osa', x1: vlevo, y1: nahore, x2: vlevo, y2: vyska - dole }),
+        svg('line', { class: 'osa', x1: vlevo, y1: vyska - dole, x2: sirka - vpravo, y2: vyska - dole }),
+        svg('text', { x: (vlevo + sirka - vpravo) / 2, y: vyska - 4, 'text-anchor': 'middle' }, t('rust-osa-x')),
+        svg('text', { x: 12, y: (nahore + vyska - dole) / 2, 'text-anchor': 'middle',
+          transform: 'rotate(-90 12 ' + (nahore + vyska - dole) / 2 + ')' }, t('rust-osa-y')),
+      ];
+      for (const n of VELIKOSTI) obsah.push(svg('text', { x: x(n), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(n)));
+      for (let e = Math.ceil(yMin); e <= yMax; e++) {
+        const mocnina = e <= 1 ? '' : String(e).replace(/\d/g, (c) => '⁰¹²³⁴⁵⁶⁷⁸⁹'[c]);
+        obsah.push(svg('text', { x: vlevo - 4, y: y(10 ** e) + 4, 'text-anchor': 'end' }, e === 0 ? '1' : '10' + mocnina));
+      }
+      // (Reference lines through the smallest mean at ten keys.)
+      const kotva = Math.min(...body.filter((b) => b.velikost === VELIKOSTI[0]).map((b) => b.prumer).filter((v) => v > 0), Infinity);
+      if (Number.isFinite(kotva)) {
+        const n0 = VELIKOSTI[0];
+        [['n', (n) => n], ['n log n', (n) => n * Math.log2(n)], ['n²', (n) => n * n]].forEach(([nazev, f], i) => {
+          const nejvetsi = Math.max(...body.map((b) => b.velikost));
+          const body2 = VELIKOSTI.filter((n) => n <= nejvetsi).map((n) => [n, (kotva * f(n)) / f(n0)])
+            .filter(([, v]) => v <= 10 ** yMax);
+          obsah.push(svg('polyline', { class: 'referencni', points: body2.map(([n, v]) => x(n) + ',' + y(v)).join(' ') }));
+          const [nk, vk] = body2[body2.length - 1];
+          obsah.push(svg('text', { class: 'popis-reference', x: x(nk) + 3, y: y(vk) + 4 }, nazev));
+        });
+      }
+      NAZVY.forEach((program, pi) => {
+        TVARY.forEach((tvar, ti) => {
+          const rada = body.filter((b) => b.program === program && b.tvar === tvar);
+          const g = svg('g', { class: program + ' ' + tvar, 'data-program': program, 'data-tvar': tvar });
+          g.append(svg('polyline', { points: rada.map((b) => x(b.velikost) + ',' + y(b.prumer)).join(' ') }));
+          g.append(svg('polyline', { class: 'nejvic', points: rada.map((b) => x(b.velikost) + ',' + y(b.nejvic)).join(' ') }));
+          for (const b of rada) {
+            const bod = svg('circle', { cx: x(b.velikost), cy: y(b.prumer), r: 2.5 + ti, 'data-velikost': b.velikost,
+              'data-prumer': b.prumer, 'data-nejvic': b.nejvic });
+            bod.append(svg('title', {}, t('rust-bod', program, t('tvar-' + tvar), b.velikost, b.prumer, b.nejvic)));
+            g.append(bod);
+          }
+          const ly = nahore + 8 + 16 * (pi * TVARY.length + ti);
+          g.append(svg('line', { x1: sirka - vpravo + 6, y1: ly, x2: sirka - vpravo + 22, y2: ly }));
+          g.append(svg('circle', { cx: sirka - vpravo + 14, cy: ly, r: 2.5 + ti }));
+          g.append(svg('text', { x: sirka - vpravo + 26, y: ly + 4 }, program + ', ' + t('tvar-' + tvar)));
+          obsah.push(g);
+        });
+      });
+      prvek('rust-graf').replaceChildren(...obsah);
+      napis(prvek('popis-rustu'), () => t('popis-rustu'));
+      tabulka();
+    }
+
+    function tabulka() {
+      const cislo = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(1));
+      prvek('rust-tabulka').tBodies[0].replaceChildren(...body.map((b) => {
+        const tr = document.createElement('tr');
+        for (const v of [b.program, t('tvar-' + b.tvar), b.velikost, cislo(b.prumer), b.nejvic]) {
+          const td = document.createElement('td');
+          td.textContent = String(v);
+          tr.append(td);
+        }
+        return tr;
+      }));
+    }
+
+    prvek('rust-spustit').addEventListener('click', mer);
+    prvek('rust-zrusit').addEventListener('click', () => { zruseno = true; });
+
+    return {
+      mer,
+      zrus() { zruseno = true; },
+      bezi: () => bezi,
+      // Every point so far, as drawn: with the keys and questions it was
+      // measured on, so that each can be run again elsewhere.
+      body: () => body.map((b) => ({ ...b, k: b.k.slice(), argumenty: b.argumenty.slice() })),
+      preloz() { if (body.length) kresli(); },
+    };
+  }
+
+  window.stranka.rust = { novy };
+})();
