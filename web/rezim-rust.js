@@ -63,6 +63,9 @@
       prvek('rust-spustit').disabled = true;
       prvek('rust-zrusit').disabled = false;
       for (const [i, u] of ulohy.entries()) {
+        // (A turn for the page between runs, to draw and take a click: a
+        // short run never waits for its input, so it gives none itself.)
+        await new Promise((hotovo) => setTimeout(hotovo, 0));
         if (zruseno) break;
         napis(prvek('rust-stav'), () => t('rust-postup', i + 1, ulohy.length));
         const s_pivotem = fakta.programy[u.program].pivot;
@@ -158,6 +161,7 @@
       }));
     }
 
+    napis(prvek('popis-rustu'), () => t('popis-rustu'));
     prvek('rust-spustit').addEventListener('click', mer);
     prvek('rust-zrusit').addEventListener('click', () => { zruseno = true; });
 

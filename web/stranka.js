@@ -276,7 +276,9 @@
     if (tvar === 'sestupne') r.sort((a, b) => b - a);
     return r;
   }
-  function klicePodleVoleb(noveSeminko) {
+  // The keys the choices give: from the range beside the button, or (a
+  // link's seed, with no keys) from the whole 16-bit range.
+  function klicePodleVoleb(noveSeminko, celyRozsah = false) {
     const n = pocet();
     if (n === null) return;
     if (noveSeminko) volbaSeminka.value = String(Math.floor(Math.random() * 4294967296));
@@ -285,8 +287,8 @@
       napis(varovani, () => t('spatne-seminko', volbaSeminka.value));
       return;
     }
-    const od = Math.max(fakta.nejmensi, Math.trunc(Number(prvek('klice-od').value)));
-    const po = Math.min(fakta.nejvetsi, Math.trunc(Number(prvek('klice-do').value)));
+    const od = celyRozsah ? fakta.nejmensi : Math.max(fakta.nejmensi, Math.trunc(Number(prvek('klice-od').value)));
+    const po = celyRozsah ? fakta.nejvetsi : Math.min(fakta.nejvetsi, Math.trunc(Number(prvek('klice-do').value)));
     const r = vygenerujKlice(n, volbaTvaru.value, seed, od, po);
     if (!r) {
       napis(varovani, () => t('maly-rozsah', od, po, n));
@@ -300,11 +302,13 @@
   Object.assign(volbaPoctu, { min: NA_STRANCE.od, max: NA_STRANCE.do });
   volbaPoctu.addEventListener('change', () => { if (pocet() !== null) napis(varovani, () => ''); });
   // A link with a seed and no keys: the keys that seed gives.
-  if (odkaz.has('seed') && !odkaz.has('klice')) {
-    klicePodleVoleb(false);
-  } else if (odkaz.has('pocet') || odkaz.has('seed')) {
-    pocet();
-    if (seminko() === null) napis(varovani, () => t('spatne-seminko', volbaSeminka.value));
+  // (Said once the editor's own check has run, below.)
+  function zkontrolujOdkaz() {
+    if (odkaz.has('seed') && !odkaz.has('klice')) {
+      klicePodleVoleb(false, true);
+    } else if (odkaz.has('pocet') || odkaz.has('seed')) {
+      if (pocet() !== null && seminko() === null) napis(varovani, () => t('spatne-seminko', volbaSeminka.value));
+    }
   }
 
   // A link to the page as it stands: program, mode, language, keys, steps
@@ -348,6 +352,7 @@
   volbaJazyka.value = texty.jazyk();
   texty.preloz();
   zkontrolujKlice();
+  zkontrolujOdkaz();
   hadani.novyBeh();
   nastavRezim(REZIMY.includes(odkaz.get('rezim')) ? odkaz.get('rezim') : 'prohlizeni');
 
