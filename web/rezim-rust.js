@@ -5,22 +5,15 @@
 'use strict';
 
 (() => {
-  const { fakta, cteni, texty, beh: behy } = window.stranka;
+  const { fakta, cteni, texty, beh: behy, svg } = window.stranka;
   const { t, napis } = texty;
   const NAZVY = Object.keys(fakta.programy);
   const VELIKOSTI = [10, 20, 50, 100, 200, 500, 1000, 2000, 5000];
   const TVARY = ['nahodne', 'vzestupne', 'sestupne'];
   // Every k up to this many keys; above, this many k spread evenly.
   const KAZDE_K = 1000;
-  const NS = 'http://www.w3.org/2000/svg';
   const prvek = (id) => document.getElementById(id);
 
-  function svg(jmeno, atributy, text) {
-    const e = document.createElementNS(NS, jmeno);
-    for (const [a, h] of Object.entries(atributy)) e.setAttribute(a, String(h));
-    if (text !== undefined) e.textContent = text;
-    return e;
-  }
 
   // The questions asked at n keys.
   const otazky = (n) => (n <= KAZDE_K ? Array.from({ length: n }, (_, i) => i + 1)

@@ -4,19 +4,12 @@
 'use strict';
 
 (() => {
-  const { fakta, texty } = window.stranka;
+  const { fakta, texty, svg } = window.stranka;
   const { t, napis } = texty;
   const NAZVY = Object.keys(fakta.programy);
-  const NS = 'http://www.w3.org/2000/svg';
   const NEJVIC_BODU = 40;
   const prvek = (id) => document.getElementById(id);
 
-  function svg(jmeno, atributy, text) {
-    const e = document.createElementNS(NS, jmeno);
-    for (const [a, h] of Object.entries(atributy)) e.setAttribute(a, String(h));
-    if (text !== undefined) e.textContent = text;
-    return e;
-  }
 
   function novy() {
     // Each method's last answers, drawn: { cislo, k, odpoved, porovnani }.
