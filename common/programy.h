@@ -9,9 +9,11 @@ struct popis_programu {
     // The routine rearranges the array: it is listed again after each
     // answer, and the steps count exchanges.
     bool preusporadava;
+    // The routine has a pivot to choose (--pivot, --seed).
+    bool voli_pivot;
 };
 
-inline constexpr popis_programu popis_rozdel{"rozdel", "rozdelovanim pole (quickselect)", true};
-inline constexpr popis_programu popis_poradi{"poradi", "pocitanim poradi klicu", false};
+inline constexpr popis_programu popis_rozdel{"rozdel", "rozdelovanim pole (quickselect)", true, true};
+inline constexpr popis_programu popis_poradi{"poradi", "pocitanim poradi klicu", false, false};
 
 #endif

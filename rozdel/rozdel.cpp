@@ -19,6 +19,8 @@ int rozdel(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot) {
 #ifndef BEZ_MAIN
 int main(int argc, char **argv) {
     const popis_programu &p = popis_rozdel;
-    return relace({p.nazev, p.metoda, rozdel, rozdel, p.preusporadava, rozdel}, argc, argv);
+    int (*s_pivotem)(polozky *, int, zaznam_kroku *, volba_pivotu &) = rozdel;
+    return relace({p.nazev, p.metoda, rozdel, rozdel, p.preusporadava, p.voli_pivot ? s_pivotem : nullptr}, argc,
+                  argv);
 }
 #endif
