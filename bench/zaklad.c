@@ -1,12 +1,15 @@
 /* The baseline for bench/run: the same dialogue written the plain C way,
    with stdio. For measurement only; never built into the programs.
-   Built twice: with -DRELISTUJ it answers like rozdel, without like poradi. */
+   Built twice: with -DRELISTUJ it answers like rozdel, without like poradi.
+   `zaklad --pocet N` reads N keys, as the programs do. */
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
-#define POCET 10
-
-static int a[POCET];
+static int POCET = 10;
+static int a[65536];
+static unsigned char videno[65536];
 
 static void pis(void) {
     for (int i = 0; i < POCET - 1; i++)
@@ -30,12 +33,12 @@ static int nacti(void) {
             return 0;
         }
         h = (short)h;
-        for (int j = 0; j < i; j++)
-            if (a[j] == h) {
-                printf("Jiz existujici hodnota klice u prvku s hodnotou: %d\n", h);
-                fclose(f);
-                return 0;
-            }
+        if (videno[(unsigned short)h]) {
+            printf("Jiz existujici hodnota klice u prvku s hodnotou: %d\n", h);
+            fclose(f);
+            return 0;
+        }
+        videno[(unsigned short)h] = 1;
         a[i++] = h;
     }
     fclose(f);
@@ -115,7 +118,11 @@ static int vyber(int k) {
 }
 #endif
 
-int main(void) {
+int main(int argc, char **argv) {
+    if (argc == 3 && strcmp(argv[1], "--pocet") == 0)
+        POCET = atoi(argv[2]);
+    if (POCET < 1 || POCET > 65536)
+        return 64;
     if (isatty(1))
         printf("\033[H\033[2J");
     if (!nacti())
