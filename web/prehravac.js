@@ -102,9 +102,11 @@
     const zobrazenaOdpoved = () => (beh() && zobrazeni.odpoved && zobrazeni.odpoved.po ? zobrazeni.odpoved : null);
     const posledni = (o) => cteni.stavy(o).length - 1;
 
-    // Answer `o` at step `krok` (clamped to those there are).
+    // Answer `o` at step `krok` (clamped to those there are; Infinity is
+    // the last). False, showing nothing new, when `krok` is no number.
     function zobraz(o, krok, animuj) {
-      if (!o || !o.po) return;
+      if (typeof krok !== 'number' || Number.isNaN(krok)) return false;
+      if (!o || !o.po) return true;
       const st = cteni.stavy(o);
       krok = Math.max(0, Math.min(st.length - 1, krok));
       zobrazeni.odpoved = o;
@@ -113,6 +115,7 @@
       const s = st[krok];
       kresli(krok === st.length - 1 && o.ruzne ? { ...s, ruzne: o.ruzne } : s, animuj);
       popisKroku();
+      return true;
     }
 
     function popisKroku() {

@@ -370,11 +370,19 @@
       if (odkaz.has('krok') && rezim() !== 'hadani') {
         dozen();
         const odpovedi = b.ctenar.odpovedi;
-        p.hrac.zobraz(odpovedi[odpovedi.length - 1], Number(odkaz.get('krok')), false);
+        ukazKrok(p, odpovedi[odpovedi.length - 1], odkaz.get('krok'));
       }
     };
     udalosti.vstup(p, odkaz.get('vstup'));
   });
+
+  // Step `n` (a number, or its text from a link) of answer `o` in panel
+  // `p`; a step that is no number is said in the status line, and nothing
+  // changes.
+  function ukazKrok(p, o, n) {
+    const cislo = typeof n === 'string' && /^\s*[+-]?\d+\s*$/.test(n) ? Number(n) : n;
+    if (!p.hrac.zobraz(o, cislo, false)) ukazStav(() => t('spatny-krok', String(n)));
+  }
 
   // (What waits for the next frame, done now: for a caller that asks.)
   function dozen() {
@@ -406,10 +414,11 @@
     },
     krok: (n, nazev) => {
       dozen();
-      const { hrac } = panelPro(nazev);
+      const p = panelPro(nazev);
+      const { hrac } = p;
       if (n !== undefined) {
         hrac.zastav();
-        hrac.zobraz(hrac.zobrazeni.odpoved, n, false);
+        ukazKrok(p, hrac.zobrazeni.odpoved, n);
       }
       return hrac.zobrazenaOdpoved() ? hrac.zobrazeni.krok : 0;
     },

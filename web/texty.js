@@ -84,6 +84,7 @@
     'maly-rozsah': [(od, po, n) => 'Rozsah od ' + od + ' do ' + po + ' nemá ' + (n === 10 ? 'deset' : n) + ' různých čísel.',
       (od, po, n) => 'The range from ' + od + ' to ' + po + ' has no ' + (n === 10 ? 'ten' : n) + ' distinct numbers.'],
 
+    'spatny-krok': [(n) => 'Krok „' + n + '“ není číslo; ukázaný krok zůstává.', (n) => 'The step "' + n + '" is no number; the step shown stays.'],
     'bez-kroku': [(n) => '(nad ' + n + ' klíčů bez kroků: jen počty, --pocty)', (n) => '(above ' + n + ' keys no steps: counts only, --pocty)'],
     'spatny-pocet': [(v, od, po) => 'Počet klíčů „' + v + '“ není celé číslo od ' + od + ' do ' + po + '; platí dál ten předchozí.',
       (v, od, po) => 'The number of keys "' + v + '" is no whole number from ' + od + ' to ' + po + '; the one before holds.'],

@@ -474,6 +474,23 @@ chromium('kroky', async () => {
   await zavri(s);
 });
 
+// A step that is no number, from a script or a link, changes nothing and
+// is said; the player goes on working. (The page must raise no error.)
+chromium('spatny-krok', async () => {
+  const s = await otevri('?program=rozdel&vstup=' + encodeURIComponent('3\n') + '&krok=abc');
+  await s.cekej(() => window.prvky.kroky() > 0 && /abc/.test(document.getElementById('stav').textContent));
+  const posledni = (await s.eval(() => window.prvky.kroky())) - 1;
+  assert.equal(await s.eval(() => window.prvky.krok()), posledni, 'the link\'s bad step left the last one shown');
+  for (const spatny of ['x', NaN, null, {}]) {
+    assert.equal(await s.eval((n) => window.prvky.krok(n === 'NaN' ? NaN : n), Number.isNaN(spatny) ? 'NaN' : spatny), posledni,
+      'krok(' + String(spatny) + ')');
+  }
+  await s.klik('#krok-zpet');
+  assert.equal(await s.eval(() => window.prvky.krok()), posledni - 1, 'the player still steps');
+  assert.equal(await s.eval(() => window.prvky.krok('1')), 1, 'a number as text is a step');
+  await zavri(s);
+});
+
 chromium('prehravac', async () => {
   const s = await otevri();
   await spust(s, 'rozdel', PRIKLAD);
