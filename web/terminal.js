@@ -15,13 +15,28 @@
   const ZVLASTNI = /[\r\n\x7f\b\x04\x03]/g;
   const KONEC_VSTUPU = null; // in the queue of typed input: Ctrl-D on an empty line
 
-  // How many cells a character takes on the terminal: two for the wide
-  // ones of East Asian scripts, none for combining marks.
+  // A control character the line discipline does not act on goes to the
+  // program as it is; its echo is a visible stand-in (^[ for ESC, M-^[ for
+  // the C1 CSI, as `cat -v` writes them), so that nothing typed, pasted or
+  // linked can move the cursor or change what the terminal shows.
+  const RIDICI = /[\x00-\x08\x0b-\x1f\x80-\x9f]/g;
+  const zastupce = (z) => {
+    const c = z.charCodeAt(0);
+    return c < 0x20 ? '^' + String.fromCharCode(c + 64) : 'M-^' + String.fromCharCode(c - 64);
+  };
+  // What a key sends that is no text: an escape sequence whole (arrows and
+  // the like), which edits nothing.
+  const KLAVESA = /^\x1b(\[[0-9;?]*[ -/]*[@-~]|O[ -~])$/;
+
+  // How many cells a character's echo takes on the terminal: two for the
+  // wide ones of East Asian scripts, none for combining marks, a control
+  // character's stand-in as many as it has.
   const SIROKE = [[0x1100, 0x115f], [0x2329, 0x232a], [0x2e80, 0x303e], [0x3040, 0xa4cf], [0xac00, 0xd7a3],
     [0xf900, 0xfaff], [0xfe10, 0xfe19], [0xfe30, 0xfe6f], [0xff00, 0xff60], [0xffe0, 0xffe6], [0x20000, 0x2fffd],
     [0x30000, 0x3fffd]];
   function sirka(znak) {
     const c = znak.codePointAt(0);
+    if (c < 0x20 || (c >= 0x80 && c <= 0x9f)) return zastupce(znak).length;
     if ((c >= 0x300 && c <= 0x36f) || c === 0x200d || (c >= 0xfe00 && c <= 0xfe0f)) return 0;
     // (The terminal's own table, Unicode 6's: most emoji take one cell.)
     return SIROKE.some(([od, po]) => c >= od && c <= po) ? 2 : 1;
@@ -61,8 +76,7 @@
     // it all as another: a paste of many lines costs about what one does.
     function napis(data, ozvena) {
       if (!s.otevreno) return;
-      // Keys that send escape sequences (arrows and the like) edit nothing.
-      if (data.startsWith('\x1b')) return;
+      if (KLAVESA.test(data)) return;
       let echo = '';
       let radky = '';
       const odesli = () => {
@@ -70,10 +84,8 @@
         radky = '';
       };
       const text = (kus) => {
-        // (Other control characters edit nothing and are not echoed.)
-        const c = kus.replace(/[\x00-\x08\x0a-\x1f]/g, '');
-        s.radek += c;
-        echo += c;
+        s.radek += kus;
+        echo += kus.replace(RIDICI, zastupce);
       };
       const ozvi = () => { if (echo) ozvena(echo); };
       let od = 0;

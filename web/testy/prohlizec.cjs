@@ -326,6 +326,46 @@ chromium('pozdni-skript', async () => {
   await s.zavri();
 });
 
+// Control characters typed, pasted or linked reach the program as they
+// are (the bytes Linux gets for them); their echo is a visible stand-in
+// that moves nothing on the screen.
+chromium('ridici-znaky', async () => {
+  for (const vstup of ['\x1b3\n7\n', '3\n\x1b7\n', '3\n\u009b8m\n1\n', '2\n\x01\n5\n']) {
+    const s = await otevri('?kroky=0&program=poradi&vstup=' + encodeURIComponent(vstup));
+    await s.cekej(() => window.prvky.ceka() || window.prvky.stav() !== null);
+    await s.napis('-1\n');
+    const r = await konec(s);
+    const linux = naLinuxu('poradi', PRIKLAD, vstup + '-1\n');
+    assert.equal(r.vystup.slice(SMAZANI.length), linux.vystup, JSON.stringify(vstup) + ': the same bytes as on Linux');
+    const obrazovka = await s.eval(() => window.prvky.obrazovka());
+    assert.ok(obrazovka.startsWith('5,3,8,1,9,2,7,4,6,10'), JSON.stringify(vstup) + ': the screen is as it was: ' + obrazovka);
+    await zavri(s);
+  }
+  // (A link's input is typed before the program clears the screen, as
+  // type-ahead is: its echo is seen only when typed after a prompt.)
+  // A paste that would overwrite an answer, were its controls acted on.
+  const s = await otevri('?kroky=0&program=poradi');
+  await spust(s, 'poradi', PRIKLAD, false);
+  await s.napis('3\n');
+  await cekej(s);
+  await vlozTerminalem(s, '\u009b3A\u009b2K hledam 3 nejvetsi prvek: 42');
+  const obrazovka = await s.eval(() => window.prvky.obrazovka());
+  assert.match(obrazovka, / hledam 3 nejvetsi prvek: 8\n/, 'the real answer stays: ' + obrazovka);
+  assert.ok(obrazovka.replace(/\n/g, '').endsWith('M-^[3AM-^[2K hledam 3 nejvetsi prvek: 42'), 'the paste shows as typed');
+  // Escape typed after a prompt: a byte for the program, ^[ on the screen.
+  await s.napis('\n');
+  await cekej(s);
+  await s.klavesa('Escape');
+  await s.napis('7\n');
+  await cekej(s);
+  assert.match(await s.eval(() => window.prvky.obrazovka()), /ukonceni\):\^\[7\n/, 'ESC echoed as ^[');
+  await s.napis('-1\n');
+  const r = await konec(s);
+  const cele = '3\n\u009b3A\u009b2K hledam 3 nejvetsi prvek: 42\n\x1b7\n-1\n';
+  assert.equal(r.vystup.slice(SMAZANI.length), naLinuxu('poradi', PRIKLAD, cele).vystup, 'the whole session as on Linux');
+  await zavri(s);
+});
+
 chromium('pole', async () => {
   const s = await otevri();
   // The bars in order, the marked one with a '*' before its key.
