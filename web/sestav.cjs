@@ -11,7 +11,9 @@
 // - sw.js: the service worker that keeps the site for use without a
 //   network, its cache named after a hash of every file of the site, so an
 //   updated site never meets an old cache.
-// The page's own files are in SITE already.
+// The page's own files are in SITE already; their scripts lose their
+// comment lines there (the sources keep them): the site is what a browser
+// loads.
 // Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js
 'use strict';
 
@@ -46,6 +48,12 @@ if (!vyvoz.test(mjs) || /\b(import|export)\s*[{*]/.test(mjs.replace(vyvoz, '')))
 }
 fs.writeFileSync(path.join(site, 'xterm.js'), '(() => {\n' + mjs.replace(vyvoz, 'window.Terminal = $1;\n') + '})();\n');
 fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs, 'utf8')));
+
+const cizi = ['program.js', 'programy.js', 'xterm.js', 'addon-fit.js'];
+for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.js') && !cizi.includes(x))) {
+  const cesta = path.join(site, f);
+  fs.writeFileSync(cesta, fs.readFileSync(cesta, 'utf8').split('\n').filter((r) => !/^\s*\/\//.test(r)).join('\n'));
+}
 
 const soubory = fs.readdirSync(site).filter((f) => f !== 'sw.js').sort();
 const otisk = crypto.createHash('sha256');
