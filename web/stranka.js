@@ -172,7 +172,7 @@
 
   function nastavRezim(r) {
     for (const p of panely()) p.preruse(['režimu', 'the mode']);
-    if (typeof rust !== 'undefined') rust.zrus();
+    rust.zrus();
     volbaRezimu.value = r;
     const dva = r === 'srovnani';
     const mereni = r === 'rust';
