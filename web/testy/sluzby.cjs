@@ -10,6 +10,8 @@
 
 const fs = require('fs');
 const http = require('http');
+const net = require('net');
+const os = require('os');
 const path = require('path');
 const { spawn } = require('child_process');
 
@@ -104,41 +106,109 @@ async function prohlizec(druh, jazyk = 'cs') {
   };
 }
 
-// WebKitGTK through WebKitWebDriver, spoken to over HTTP: a session is one
-// MiniBrowser window under a virtual display.
-async function webkit(jazyk) {
-  const port = 20000 + Math.floor(Math.random() * 20000);
+// A port no one listens on now (the driver binds it a moment later).
+function volnyPort() {
+  const s = net.createServer();
+  return new Promise((hotovo, chyba) => {
+    s.on('error', chyba);
+    s.listen(0, '127.0.0.1', () => {
+      const port = s.address().port;
+      s.close(() => hotovo(port));
+    });
+  });
+}
+
+// WebKitWebDriver with its own virtual display, its output and MiniBrowser's
+// in a log file. Resolves once it answers; rejects, with the log, if it ends
+// first or does not answer within a minute.
+async function ovladac(jazyk) {
+  const port = await volnyPort();
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-webkit-'));
+  const log = path.join(slozka, 'ovladac.log');
+  const fd = fs.openSync(log, 'a');
   // (WebKitGTK takes its languages from the environment.)
-  const ridic = spawn('xvfb-run', ['-a', cesta('webkit'), '--port=' + port],
-    { stdio: 'ignore', detached: true, env: { ...process.env, LANGUAGE: jazyk } });
-  const url = 'http://127.0.0.1:' + port;
-  const pozadavek = async (metoda, kam, telo) => {
-    // (A driver that stops answering fails the test within a minute, and
-    // says which command it did not answer.)
-    const r = await fetch(url + kam, { method: metoda, headers: { 'Content-Type': 'application/json' },
-      body: telo === undefined ? undefined : JSON.stringify(telo), signal: AbortSignal.timeout(60000) })
+  const proces = spawn('xvfb-run', ['-a', cesta('webkit'), '--port=' + port],
+    { stdio: ['ignore', fd, fd], detached: true, env: { ...process.env, LANGUAGE: jazyk } });
+  fs.closeSync(fd);
+  let konec = null;
+  proces.on('exit', (kod, signal) => { konec = signal || 'status ' + kod; });
+  const o = {
+    url: 'http://127.0.0.1:' + port,
+    log: () => {
+      const text = fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : '';
+      return text.length > 4000 ? '...' + text.slice(-4000) : text;
+    },
+    zabij() {
+      try {
+        process.kill(-proces.pid);
+      } catch {
+        // (Gone already.)
+      }
+      fs.rmSync(slozka, { recursive: true, force: true });
+    },
+  };
+  const do_kdy = Date.now() + 60000;
+  for (;;) {
+    if (konec) {
+      const chyba = new Error('WebKitWebDriver ended (' + konec + ') before it answered; its log:\n' + o.log());
+      o.zabij();
+      throw chyba;
+    }
+    const r = await fetch(o.url + '/status', { signal: AbortSignal.timeout(5000) }).catch(() => null);
+    if (r && r.ok) return o;
+    if (Date.now() > do_kdy) {
+      const chyba = new Error('WebKitWebDriver did not answer within a minute; its log:\n' + o.log());
+      o.zabij();
+      throw chyba;
+    }
+    await new Promise((h) => setTimeout(h, 50));
+  }
+}
+
+// WebKitGTK through WebKitWebDriver, spoken to over HTTP: a session is one
+// MiniBrowser window under a virtual display. A driver that does not start,
+// or whose session does not, is replaced once, and its log is shown: the
+// rare start that never answers (seen once under load) then costs a retry
+// instead of the run, and a second one fails within two minutes, log and all.
+async function webkit(jazyk) {
+  let o = null;
+  const pozadavek = async (metoda, kam, telo, cas = 60000) => {
+    const r = await fetch(o.url + kam, { method: metoda, headers: { 'Content-Type': 'application/json' },
+      body: telo === undefined ? undefined : JSON.stringify(telo), signal: AbortSignal.timeout(cas) })
       .catch((e) => { throw new Error('WebDriver did not answer ' + metoda + ' ' + kam + ': ' + e); });
     const odpoved = await r.json();
     if (odpoved.value && odpoved.value.error) throw new Error('WebDriver: ' + odpoved.value.error + ': ' + odpoved.value.message);
     return odpoved.value;
   };
-  for (let i = 0; ; i++) {
-    try {
-      await pozadavek('GET', '/status');
-      break;
-    } catch (e) {
-      if (i > 200) throw new Error('WebKitWebDriver did not start: ' + e);
-      await new Promise((h) => setTimeout(h, 50));
+  const novaRelace = () => pozadavek('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
+    binary: process.env.PRVKY_MINIBROWSER, args: ['--automation'] } } } }, 45000);
+  // (Starts the driver, and the session too when `sRelaci`; once more if either fails.)
+  const start = async (sRelaci) => {
+    for (let pokus = 1; ; pokus++) {
+      let chyba;
+      try {
+        if (!o) o = await ovladac(jazyk);
+        if (!sRelaci) return null;
+        return await novaRelace();
+      } catch (e) {
+        chyba = e;
+      }
+      const log = o ? o.log() : '';
+      if (o) o.zabij();
+      o = null;
+      if (pokus === 2) throw chyba;
+      process.stderr.write('WebKitWebDriver failed (' + chyba.message.split(';')[0] + '); starting a new one, once. Its log:\n'
+        + (log || '(empty)') + '\n');
     }
-  }
-  const relace = [];
+  };
+  await start(false);
+  let relace = null;
   return {
     druh: 'webkit',
     async stranka() {
-      const s = await pozadavek('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
-        binary: process.env.PRVKY_MINIBROWSER, args: ['--automation'] } } } });
+      const s = await start(true);
       const id = '/session/' + s.sessionId;
-      relace.push(id);
+      relace = id;
       const klavesy = (akce) => pozadavek('POST', id + '/actions', { actions: [{ type: 'key', id: 'k', actions: akce }] });
       const stisk = (k) => [{ type: 'keyDown', value: k }, { type: 'keyUp', value: k }];
       const strana = {
@@ -165,17 +235,16 @@ async function webkit(jazyk) {
             await new Promise((h) => setTimeout(h, 20));
           }
         },
-        zavri: () => pozadavek('DELETE', id),
+        async zavri() {
+          await pozadavek('DELETE', id);
+          if (relace === id) relace = null;
+        },
       };
       return strana;
     },
     async zavri() {
-      for (const id of relace) await pozadavek('DELETE', id).catch(() => {});
-      try {
-        process.kill(-ridic.pid);
-      } catch {
-        // (Gone already.)
-      }
+      if (relace && o) await pozadavek('DELETE', relace).catch(() => {});
+      if (o) o.zabij();
     },
   };
 }
