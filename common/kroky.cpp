@@ -30,6 +30,20 @@ void pis_kroky(const zaznam_kroku &z, polozky &pred, bool s_vymenami) {
             // (The array as a listing shows it.)
             pis(&pred);
             break;
+        case zaznam_kroku::druh::konec_kola:
+            o.text("  konec kola: i ");
+            o.cislo(k.i);
+            o.text(", j ");
+            o.cislo(k.j);
+            if (k.min && k.max)
+                o.text(", nalezeno\n");
+            else if (k.min)
+                o.text(", dal vpravo\n");
+            else if (k.max)
+                o.text(", dal vlevo\n");
+            else
+                o.text(", znovu\n");
+            break;
         case zaznam_kroku::druh::kandidat:
             o.text("  pozice ");
             o.cislo(k.i);

@@ -12,6 +12,12 @@
 //                                 min..max, the pivot klic from position k
 //   vymena(i, j, p)               positions i and j exchanged (i == j too);
 //                                 p is the array after the exchange
+//   konec_kola(i, j, vpravo, vlevo)
+//                                 a round's end: where the two scans
+//                                 stopped, and which side of the target
+//                                 each left behind (vpravo: j is left of
+//                                 it, so the search goes on right of i;
+//                                 vlevo: i is right of it)
 //   kandidat(i, klic, vetsich, v, min, max)
 //                                 the rank scan's candidate at i: how many
 //                                 larger keys it counted, the verdict, and
@@ -34,6 +40,7 @@ enum class verdikt : unsigned char {
 struct bez_kroku {
     void usek(int, int, int, int) {}
     template <class P> void vymena(int, int, const P *) {}
+    void konec_kola(int, int, bool, bool) {}
     void kandidat(int, int, int, verdikt, int, int) {}
     void mimo_okno(int, int) {}
     bool porovnani(bool b) { return b; }
@@ -44,16 +51,18 @@ struct bez_kroku {
 // positions; the listing after it is replayed when the steps are printed.
 class zaznam_kroku {
 public:
-    enum class druh : unsigned char { usek, vymena, kandidat, mimo_okno };
+    enum class druh : unsigned char { usek, vymena, konec_kola, kandidat, mimo_okno };
     struct krok {
         druh co;
         verdikt jak;  // kandidat
         int i, j;     // usek: the window i..j; vymena: the positions;
-                      // kandidat, mimo_okno: the position i
+                      // konec_kola: the scans; kandidat, mimo_okno: the
+                      // position i
         int klic;     // usek: the pivot; kandidat, mimo_okno: the key at i
         int pozice;   // usek: where the pivot stands
         int vetsich;  // kandidat: the larger keys counted
-        int min, max; // kandidat: the window after it
+        int min, max; // kandidat: the window after it; konec_kola: whether
+                      // the search goes on right (min) and left (max)
     };
 
     // `jen_pocty`: keep only the counts, no step (for --pocty).
@@ -70,6 +79,10 @@ public:
         ++vymen;
         if (krok *s = dalsi())
             *s = {druh::vymena, {}, i, j, 0, 0, 0, 0, 0};
+    }
+    void konec_kola(int i, int j, bool vpravo, bool vlevo) {
+        if (krok *s = dalsi())
+            *s = {druh::konec_kola, {}, i, j, 0, 0, 0, vpravo, vlevo};
     }
     void kandidat(int i, int klic, int vetsich, verdikt v, int min, int max) {
         if (krok *s = dalsi())

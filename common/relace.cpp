@@ -26,8 +26,14 @@ void pis_napovedu(const program_vyberu &program) {
            "v aktualni slozce, ");
     o.retezec(program.metoda);
     o.text(".\nNa kazdou otazku (k) odpovi klicem; -1 nebo konec vstupu otazky ukonci.\n\n"
-           "  --kroky    po kazde odpovedi vypise jeji kroky\n"
-           "  --pocty    po kazde odpovedi vypise jen pocty porovnani (a vymen)\n"
+           "  --kroky    po kazde odpovedi vypise jeji kroky\n");
+    if (program.s_pivotem) {
+        o.text("             (kazde kolo konci radkem \"konec kola: i I, j J, VYSLEDEK\":\n"
+               "             kde se zastavila obe hledani a kudy se jde dal: dal vpravo,\n"
+               "             dal vlevo, nalezeno, nebo znovu, kdyz se sesla na hledane\n"
+               "             pozici)\n");
+    }
+    o.text("  --pocty    po kazde odpovedi vypise jen pocty porovnani (a vymen)\n"
            "  --pocet N  cte N klicu misto deseti (1 az 65536)\n");
     if (program.s_pivotem) {
         o.text("  --pivot PRAVIDLO\n"

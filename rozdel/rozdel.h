@@ -11,7 +11,7 @@
 // ones after it, and returns k-1. Otherwise it returns -1 and touches
 // nothing. The keys must be pairwise distinct.
 int rozdel(polozky *p, int k);
-// The same, telling `kroky` each round, exchange and comparison.
+// The same, telling `kroky` each round, exchange, round's end and comparison.
 int rozdel(polozky *p, int k, zaznam_kroku &kroky);
 // Either, with each round's pivot chosen by `pivot` (pivot.h); `kroky` may
 // be null.
@@ -59,10 +59,15 @@ template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky, volba_p
                 j = j - 1;
             }
         }
-        if (j < k)
+        // Both scans have passed k when the answer stands between them;
+        // neither, when they met at k without crossing: the range stays.
+        bool vpravo = j < k;
+        bool vlevo = i > k;
+        if (vpravo)
             min = i;
-        if (i > k)
+        if (vlevo)
             max = j;
+        kroky.konec_kola(i, j, vpravo, vlevo);
     }
     return k;
 }

@@ -39,6 +39,7 @@ struct pocitadlo {
     int useku = 0, vymen = 0, kandidatu = 0, porovnano = 0;
     void usek(int, int, int, int) { ++useku; }
     template <class P> void vymena(int, int, const P *) { ++vymen; }
+    void konec_kola(int, int, bool, bool) {}
     void kandidat(int, int, int, verdikt, int, int) { ++kandidatu; }
     void mimo_okno(int, int) {}
     bool porovnani(bool b) {
@@ -88,10 +89,21 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
 
     std::vector<int> stav = klice;
     int vymen = 0;
+    // The range a round's end leaves for the next round (-1: no round open).
+    int od = -1, po = -1;
+    bool kolo = false;
     for (int x = 0; x < z.pocet(); ++x) {
         const krok &s = z[x];
         SCOPED_TRACE("step " + std::to_string(x));
         if (s.co == druh::usek) {
+            EXPECT_FALSE(kolo) << "the round before has ended";
+            if (od >= 0) {
+                EXPECT_EQ(s.i, od) << "the range the round's end left";
+                EXPECT_EQ(s.j, po) << "the range the round's end left";
+            }
+            kolo = true;
+            od = s.i;
+            po = s.j;
             EXPECT_LE(0, s.i);
             EXPECT_LT(s.i, s.j);
             EXPECT_LT(s.j, n);
@@ -112,13 +124,30 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
             case pravidlo_pivotu::nahodny: break;
             }
             EXPECT_EQ(s.klic, klic_na(s.pozice));
+        } else if (s.co == druh::konec_kola) {
+            ASSERT_TRUE(kolo) << "a round's end closes a round";
+            kolo = false;
+            EXPECT_EQ(s.min != 0, s.j < k - 1) << "right of i: j has passed the target";
+            EXPECT_EQ(s.max != 0, s.i > k - 1) << "left of j: i has passed the target";
+            EXPECT_TRUE(od <= s.j + 1 && s.j <= s.i && s.i <= po + 1) << "the scans met or crossed inside the range";
+            if (s.min)
+                od = s.i;
+            if (s.max)
+                po = s.j;
+            if (od >= po) {
+                EXPECT_EQ(x, z.pocet() - 1) << "the answer's last step";
+            } else {
+                EXPECT_TRUE(x + 1 < z.pocet() && z[x + 1].co == druh::usek) << "another round follows";
+            }
         } else {
+            ASSERT_TRUE(kolo) << "an exchange inside a round";
             ASSERT_EQ(s.co, druh::vymena);
             ASSERT_TRUE(0 <= s.i && s.i <= s.j && s.j < n);
             std::swap(stav[static_cast<std::size_t>(s.i)], stav[static_cast<std::size_t>(s.j)]);
             ++vymen;
         }
     }
+    EXPECT_FALSE(kolo) << "the last round has ended";
     EXPECT_EQ(stav, obsah(p));
     EXPECT_EQ(z.vymen_celkem(), vymen);
     if (k < 1 || k > n) {

@@ -148,24 +148,31 @@ std::vector<pripad> dialogue() {
 INSTANTIATE_TEST_SUITE_P(Dialogue, RozdelProgram, testing::ValuesIn(dialogue()), jmeno_pripadu);
 
 // With --kroky, every answer is followed by its steps: each round's window
-// and pivot, each exchange with the array after it, and the counts.
+// and pivot, each exchange with the array after it, each round's end with
+// where the scans stopped and how the search goes on, and the counts.
 std::vector<pripad> stepsAndTheCommandLine() {
     const std::string KROKY_3 = "  usek 0..9, pivot 8 (pozice 2)\n"
                                 "  vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5\n"
                                 "  vymena 1 a 4: 10,9,8,1,3,2,7,4,6,5\n"
                                 "  vymena 2 a 2: 10,9,8,1,3,2,7,4,6,5\n"
+                                "  konec kola: i 3, j 1, nalezeno\n"
                                 "  porovnani 11, vymeny 3\n";
     const std::string KROKY_7 = "  usek 0..9, pivot 7 (pozice 6)\n"
                                 "  vymena 3 a 6: 10,9,8,7,3,2,1,4,6,5\n"
+                                "  konec kola: i 4, j 3, dal vpravo\n"
                                 "  usek 4..9, pivot 1 (pozice 6)\n"
                                 "  vymena 6 a 9: 10,9,8,7,3,2,5,4,6,1\n"
+                                "  konec kola: i 9, j 8, dal vlevo\n"
                                 "  usek 4..8, pivot 5 (pozice 6)\n"
                                 "  vymena 4 a 8: 10,9,8,7,6,2,5,4,3,1\n"
                                 "  vymena 5 a 6: 10,9,8,7,6,5,2,4,3,1\n"
+                                "  konec kola: i 6, j 5, dal vpravo\n"
                                 "  usek 6..8, pivot 2 (pozice 6)\n"
                                 "  vymena 6 a 8: 10,9,8,7,6,5,3,4,2,1\n"
+                                "  konec kola: i 7, j 7, dal vlevo\n"
                                 "  usek 6..7, pivot 3 (pozice 6)\n"
                                 "  vymena 6 a 7: 10,9,8,7,6,5,4,3,2,1\n"
+                                "  konec kola: i 7, j 6, dal vlevo\n"
                                 "  porovnani 29, vymeny 6\n";
     const std::string NIC = "  porovnani 0, vymeny 0\n";
     return {
@@ -181,7 +188,7 @@ std::vector<pripad> stepsAndTheCommandLine() {
         {"the same k again", PRIKLAD_SOUBOR, "3 3 -1",
          ZACATEK + hledam(3, 8) + KROKY_3 + "10,9,8,1,3,2,7,4,6,5\n" + hledam(3, 8) +
              "  usek 0..9, pivot 8 (pozice 2)\n  vymena 2 a 2: 10,9,8,1,3,2,7,4,6,5\n"
-             "  porovnani 11, vymeny 1\n10,9,8,1,3,2,7,4,6,5\n" + VYZVA,
+             "  konec kola: i 3, j 1, nalezeno\n  porovnani 11, vymeny 1\n10,9,8,1,3,2,7,4,6,5\n" + VYZVA,
          0, {"--kroky", "--kroky"}},
         {"a refused key file shows no steps", klicovy_soubor("1 2 2"), "3\n", opakovany(2), 1, {"--kroky"}},
         {"--version", {}, "", "rozdel " PRVKY_VERZE "\n", 0, {"--version"}},
@@ -201,21 +208,21 @@ std::vector<pripad> pivotsAndCounts() {
     const std::string KONEC = "3,2,1\n" + VYZVA;
     return {
         {"the k rule", TRI, "2\n",
-         UVOD + hledam(2, 2) + "  usek 0..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n"
-                              "  usek 0..1, pivot 2 (pozice 1)\n  vymena 1 a 1: 3,2,1\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n  konec kola: i 2, j 1, dal vlevo\n"
+                              "  usek 0..1, pivot 2 (pozice 1)\n  vymena 1 a 1: 3,2,1\n  konec kola: i 2, j 0, nalezeno\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
          0, {"--pocet", "3", "--pivot", "k", "--kroky"}},
         {"the middle of the range", TRI, "2\n",
-         UVOD + hledam(2, 2) + "  usek 0..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n"
-                              "  usek 0..1, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,2,1\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n  konec kola: i 2, j 1, dal vlevo\n"
+                              "  usek 0..1, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,2,1\n  konec kola: i 1, j -1, dal vpravo\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
          0, {"--pocet", "3", "--pivot", "stred", "--kroky"}},
         {"the first of the range", TRI, "2\n",
-         UVOD + hledam(2, 2) + "  usek 0..2, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,1,2\n"
-                              "  usek 1..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,1,2\n  konec kola: i 1, j -1, dal vpravo\n"
+                              "  usek 1..2, pivot 1 (pozice 1)\n  vymena 1 a 2: 3,2,1\n  konec kola: i 2, j 1, dal vlevo\n  porovnani 6, vymeny 2\n" + KONEC + "\n",
          0, {"--pocet=3", "--pivot=prvni", "--kroky"}},
         // three comparisons pick each median, as many as the scans make
         {"the median of three", TRI, "2\n",
-         UVOD + hledam(2, 2) + "  usek 0..2, pivot 2 (pozice 2)\n  vymena 1 a 2: 3,2,1\n"
-                              "  usek 0..1, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,2,1\n  porovnani 12, vymeny 2\n" + KONEC + "\n",
+         UVOD + hledam(2, 2) + "  usek 0..2, pivot 2 (pozice 2)\n  vymena 1 a 2: 3,2,1\n  konec kola: i 2, j 1, dal vlevo\n"
+                              "  usek 0..1, pivot 3 (pozice 0)\n  vymena 0 a 0: 3,2,1\n  konec kola: i 1, j -1, dal vpravo\n  porovnani 12, vymeny 2\n" + KONEC + "\n",
          0, {"--pocet", "3", "--pivot", "median3", "--kroky"}},
         {"--pocty: the counts line alone", PRIKLAD_SOUBOR, "3\n7\n0\n-1\n",
          ZACATEK + hledam(3, 8) + "  porovnani 11, vymeny 3\n10,9,8,1,3,2,7,4,6,5\n" + hledam(7, 4) +
@@ -225,7 +232,7 @@ std::vector<pripad> pivotsAndCounts() {
         {"--pocty with --kroky changes nothing", PRIKLAD_SOUBOR, "3\n",
          ZACATEK + hledam(3, 8) + "  usek 0..9, pivot 8 (pozice 2)\n  vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5\n"
              "  vymena 1 a 4: 10,9,8,1,3,2,7,4,6,5\n  vymena 2 a 2: 10,9,8,1,3,2,7,4,6,5\n"
-             "  porovnani 11, vymeny 3\n10,9,8,1,3,2,7,4,6,5\n" + VYZVA + "\n",
+             "  konec kola: i 3, j 1, nalezeno\n  porovnani 11, vymeny 3\n10,9,8,1,3,2,7,4,6,5\n" + VYZVA + "\n",
          0, {"--pocty", "--kroky"}},
         // (The status is the documented number itself, not the constant.)
         {"an unknown rule", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "posledni"}, pouziti("rozdel")},

@@ -17,6 +17,8 @@
       (m) => ({ od: Number(m[1]), po: Number(m[2]), pivot: m[3], pozice: Number(m[4]) })],
     ['vymena', /^vymena (\d+) a (\d+): (-?\d+(?:,-?\d+)*)$/,
       (m) => ({ i: Number(m[1]), j: Number(m[2]), poradi: m[3].split(',') })],
+    ['konec_kola', /^konec kola: i (-?\d+), j (-?\d+), (dal vpravo|dal vlevo|nalezeno|znovu)$/,
+      (m) => ({ i: Number(m[1]), j: Number(m[2]), vysledek: m[3].replace(' ', '_') })],
     ['mimo_okno', /^pozice (\d+): (-?\d+) mimo okno$/, (m) => ({ pozice: Number(m[1]), klic: m[2] })],
     ['kandidat', /^pozice (\d+): (-?\d+), vetsich (aspon )?(\d+): (to je on|hledany je mensi|hledany je vetsi)(?:, okno \((-?\d+), (-?\d+)\))?$/,
       (m) => ({
@@ -131,7 +133,9 @@
   // the question, one state a step line of known form, the last the array
   // after it with the answer marked. Without steps, the one last state.
   // Each state: { druh, poradi, and as it applies usek, pivot, vymena,
-  // kandidat, okno, odpoved, krok (the step's record) }.
+  // skeny (where the two scans stand: an exchange's two positions, a
+  // round's end's i and j), vysledek, kandidat, okno, odpoved, krok (the
+  // step's record) }.
   function stavy(o) {
     if (o.stavy) return o.stavy;
     const konec = (krok) => ({ druh: 'konec', poradi: o.po, odpoved: o.odpoved, krok });
@@ -145,7 +149,9 @@
         st.push({ druh: 'usek', poradi, usek, pivot, krok });
       } else if (krok.druh === 'vymena') {
         poradi = krok.poradi;
-        st.push({ druh: 'vymena', poradi, usek, pivot, vymena: [krok.i, krok.j], krok });
+        st.push({ druh: 'vymena', poradi, usek, pivot, vymena: [krok.i, krok.j], skeny: [krok.i, krok.j], krok });
+      } else if (krok.druh === 'konec_kola') {
+        st.push({ druh: 'konec_kola', poradi, usek, pivot, skeny: [krok.i, krok.j], vysledek: krok.vysledek, krok });
       } else if (krok.druh === 'mimo_okno') {
         st.push({ druh: 'mimo_okno', poradi: o.pred, kandidat: krok.pozice, okno, krok });
       } else if (krok.druh === 'kandidat') {

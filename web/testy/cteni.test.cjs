@@ -60,13 +60,16 @@ test('rozdel with its steps', () => {
   assert.deepEqual(udalosti[0], { druh: 'vypis', klice: '5,3,8,1,9,2,7,4,6,10'.split(',') }, 'the opening listing');
   const [k3, k7, k0, znovu] = c.odpovedi;
   assert.deepEqual([k3.k, k3.odpoved, k3.porovnani, k3.vymeny], [3, '8', 11, 3]);
-  assert.equal(druhy(k3), 'usek vymena vymena vymena souhrn');
+  assert.equal(druhy(k3), 'usek vymena vymena vymena konec_kola souhrn');
   assert.deepEqual(k3.kroky[0], { druh: 'usek', text: 'usek 0..9, pivot 8 (pozice 2)', od: 0, po: 9, pivot: '8', pozice: 2 });
   assert.deepEqual(k3.kroky[1], { druh: 'vymena', text: 'vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5', i: 0, j: 9,
     poradi: '10,3,8,1,9,2,7,4,6,5'.split(',') });
   assert.equal(k3.po.join(','), '10,9,8,1,3,2,7,4,6,5', 'the listing after it');
   assert.equal(k7.pred, k3.po, 'the next question starts from that order');
-  assert.equal(druhy(k7), 'usek vymena usek vymena usek vymena vymena usek vymena usek vymena souhrn');
+  assert.equal(druhy(k7), 'usek vymena konec_kola usek vymena konec_kola usek vymena vymena konec_kola '
+    + 'usek vymena konec_kola usek vymena konec_kola souhrn');
+  assert.deepEqual(k7.kroky.filter((k) => k.druh === 'konec_kola').map((k) => [k.i, k.j, k.vysledek]),
+    [[4, 3, 'dal_vpravo'], [9, 8, 'dal_vlevo'], [6, 5, 'dal_vpravo'], [7, 7, 'dal_vlevo'], [7, 6, 'dal_vlevo']]);
   assert.deepEqual([k0.k, k0.odpoved, k0.porovnani, k0.vymeny, druhy(k0)], [0, null, 0, 0, 'souhrn'], 'no such key');
   assert.deepEqual([znovu.k, znovu.odpoved, znovu.vymeny], [3, '8', 1]);
   assert.deepEqual([c.porovnani, c.vymeny], [11 + 29 + 0 + znovu.porovnani, 3 + 6 + 0 + 1], 'the run\'s counts');
@@ -74,14 +77,25 @@ test('rozdel with its steps', () => {
   // The states, as the lines say: the order after each exchange, the
   // round's window and pivot kept through its exchanges, the answer last.
   const st = cteni.stavy(k3);
-  assert.deepEqual(st.map((s) => s.druh), ['pred', 'usek', 'vymena', 'vymena', 'vymena', 'konec']);
+  assert.deepEqual(st.map((s) => s.druh), ['pred', 'usek', 'vymena', 'vymena', 'vymena', 'konec_kola', 'konec']);
   assert.equal(st[0].poradi.join(','), '5,3,8,1,9,2,7,4,6,10');
   assert.deepEqual([st[1].usek, st[1].pivot, st[1].poradi.join(',')], [[0, 9], '8', '5,3,8,1,9,2,7,4,6,10']);
   assert.deepEqual([st[3].usek, st[3].pivot, st[3].vymena, st[3].poradi.join(',')], [[0, 9], '8', [1, 4], '10,9,8,1,3,2,7,4,6,5']);
-  assert.deepEqual([st[5].odpoved, st[5].poradi.join(',')], ['8', '10,9,8,1,3,2,7,4,6,5']);
+  assert.deepEqual(st[3].skeny, [1, 4], 'an exchange: the scans stand at its two positions');
+  assert.deepEqual([st[5].skeny, st[5].vysledek, st[5].usek, st[5].poradi.join(',')], [[3, 1], 'nalezeno', [0, 9], '10,9,8,1,3,2,7,4,6,5'],
+    'the round\'s end: the scans, the word, the round and the order kept');
+  assert.deepEqual([st[6].odpoved, st[6].poradi.join(',')], ['8', '10,9,8,1,3,2,7,4,6,5']);
   const st7 = cteni.stavy(k7);
-  assert.deepEqual([st7[3].usek, st7[3].pivot], [[4, 9], '1'], 'the second round of k = 7');
+  assert.deepEqual([st7[4].usek, st7[4].pivot], [[4, 9], '1'], 'the second round of k = 7');
   assert.deepEqual(cteni.stavy(znovu)[2].vymena, [2, 2], 'an exchange with itself');
+});
+
+test('rozdel: a round whose scans meet at the target is played again', () => {
+  const [k2] = precti(ukazka('rozdel-znovu')).c.odpovedi;
+  assert.deepEqual(k2.kroky.filter((k) => k.druh !== 'vymena').map((k) => k.text), [
+    'usek 0..9, pivot 9 (pozice 1)', 'konec kola: i 1, j 1, znovu',
+    'usek 0..9, pivot 9 (pozice 1)', 'konec kola: i 2, j 0, nalezeno', 'porovnani 20, vymeny 2']);
+  assert.deepEqual(k2.kroky[2], { druh: 'konec_kola', text: 'konec kola: i 1, j 1, znovu', i: 1, j: 1, vysledek: 'znovu' });
 });
 
 test('rozdel without its steps: one state an answer, the listing after it', () => {
