@@ -4,7 +4,7 @@
 'use strict';
 
 (() => {
-  const { cteni, texty } = window.stranka;
+  const { cteni, texty, kod: kodRutiny } = window.stranka;
   const { t } = texty;
   const bezPohybu = window.matchMedia('(prefers-reduced-motion: reduce)');
   // Beyond this many keys the bars are a dense strip, with no label each.
@@ -51,6 +51,8 @@
         e.toggleAttribute('data-mimo', mimo);
         e.toggleAttribute('data-vymena', Boolean(s.vymena && s.vymena.includes(i)));
         e.toggleAttribute('data-kandidat', s.kandidat === i);
+        e.toggleAttribute('data-i', Boolean(s.skeny) && s.skeny[0] === i);
+        e.toggleAttribute('data-j', Boolean(s.skeny) && s.skeny[1] === i);
         e.toggleAttribute('data-ruzny', Boolean(s.ruzne && s.ruzne.includes(i)));
       });
       if (pohyb) posun(predtim);
@@ -114,6 +116,7 @@
       otazky.value = String(o.cislo);
       const s = st[krok];
       kresli(krok === st.length - 1 && o.ruzne ? { ...s, ruzne: o.ruzne } : s, animuj);
+      kod.ukaz(beh().nazev, s, o);
       popisKroku();
       return true;
     }
@@ -217,9 +220,10 @@
 
     const sloupce = noveSloupce(pole, tempo);
     const kresli = sloupce.kresli;
+    const kod = kodRutiny.novy(el);
 
     return {
-      zobrazeni, zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved,
+      zobrazeni, zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved, kod, sloupce,
       pocetKroku: (o) => cteni.stavy(o).length,
       ukaz() { prehravac.hidden = false; },
       // Nothing shown, for a new run. (The player stays where it was once
@@ -227,6 +231,7 @@
       vycisti() {
         zastav();
         sloupce.vycisti();
+        kod.vycisti();
         otazky.replaceChildren();
         for (const id of ['cislo-kroku', 'popis-kroku', 'pocitadla']) el(id).textContent = '';
         zobrazeni.odpoved = null;
@@ -237,6 +242,7 @@
         popisPrehravani();
         sloupce.popis();
         vypisOtazky();
+        kod.preloz();
         if (zobrazenaOdpoved()) popisKroku();
       },
     };

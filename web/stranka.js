@@ -185,6 +185,8 @@
     for (const id of ['spustit', 'konec-vstupu', 'prerusit']) prvek(id).hidden = mereni;
     ukazPivot();
     if (dva) panelyDvojice();
+    // (The routine's code beside the steps where steps are shown.)
+    for (const p of panely()) p.hrac.kod.sekce.hidden = !['prohlizeni', 'cviceni', 'srovnani'].includes(r);
     tlacitka();
   }
   volbaRezimu.addEventListener('change', () => nastavRezim(volbaRezimu.value));

@@ -58,6 +58,11 @@
       + ', na pozici ' + k.j + ' klíč ' + k.poradi[k.j] + '.',
     (k) => 'Positions ' + k.i + ' and ' + k.j + ' exchanged: position ' + k.i + ' now holds ' + k.poradi[k.i]
       + ', position ' + k.j + ' key ' + k.poradi[k.j] + '.'],
+    'krok-konec-kola': [(k) => 'Konec kola: levé hledání stojí na pozici ' + k.i + ', pravé na ' + k.j + '. '
+      + { dal_vpravo: 'Dál se hledá vpravo.', dal_vlevo: 'Dál se hledá vlevo.', nalezeno: 'Nalezeno.', znovu: 'Týž úsek znovu.' }[k.vysledek],
+    (k) => 'End of the round: the left scan stands at position ' + k.i + ', the right one at ' + k.j + '. '
+      + { dal_vpravo: 'The search goes on to the right.', dal_vlevo: 'The search goes on to the left.', nalezeno: 'Found.',
+        znovu: 'The same range again.' }[k.vysledek]],
     'krok-mimo-okno': [(k, o) => 'Pozice ' + k.pozice + ': klíč ' + k.klic + ' leží mimo okno ' + okno(o) + ', takže se nepočítá.',
       (k, o) => 'Position ' + k.pozice + ': key ' + k.klic + ' lies outside the window ' + okno(o) + ', so it is not counted.'],
     'krok-kandidat': [(k) => 'Pozice ' + k.pozice + ': klíč ' + k.klic + ', větších klíčů ' + (k.aspon ? 'je aspoň ' : 'je ') + k.vetsich,
@@ -67,6 +72,71 @@
       (o) => ', so the key sought is smaller. The window is now' + (o ? ' ' + okno(o) + '.' : '.')],
     'verdikt-vetsi': [(o) => ', takže hledaný klíč je větší. Okno je teď' + (o ? ' ' + okno(o) + '.' : '.'),
       (o) => ', so the key sought is larger. The window is now' + (o ? ' ' + okno(o) + '.' : '.')],
+
+    // why a step happens (#proc): a state of cteni.stavy and its answer;
+    // only what the step's line printed, and the rule of its kind
+    'kod-radek': [(n, r) => 'Řádek ' + n + ': ' + r, (n, r) => 'Line ' + n + ': ' + r],
+    'proc-pred': [(s, o) => 'Rutina dostane pole a k = ' + o.k + (o.odpoved === null ? '.'
+      : ': hledá klíč, který by v poli seřazeném od největšího stál na pozici ' + (o.k - 1) + '.'),
+    (s, o) => 'The routine is given the array and k = ' + o.k + (o.odpoved === null ? '.'
+      : ': it looks for the key that would stand at position ' + (o.k - 1) + ' if the array were sorted largest first.')],
+    'proc-usek': [(s) => 'Klíče před pozicí ' + s.krok.od + ' jsou větší a klíče za pozicí ' + s.krok.po
+      + ' menší než všechny v úseku, takže odpověď je v něm. Pivot ' + s.krok.pivot + ' (z pozice ' + s.krok.pozice
+      + ', podle pravidla pivotu) úsek rozdělí: levé hledání i jde zleva, pravé j zprava.',
+    (s) => 'The keys before position ' + s.krok.od + ' are larger, and those after position ' + s.krok.po
+      + ' smaller, than all in the range, so the answer is in it. Pivot ' + s.krok.pivot + ' (from position ' + s.krok.pozice
+      + ', by the pivot rule) splits it: the left scan i goes from the left, the right scan j from the right.'],
+    'proc-vymena': [(s) => 'Levé hledání se zastavilo na pozici ' + s.krok.i + ' u klíče ' + s.krok.poradi[s.krok.j]
+      + ', který není větší než pivot; pravé na pozici ' + s.krok.j + ' u klíče ' + s.krok.poradi[s.krok.i]
+      + ', který není menší. Oba jsou na špatné straně, proto se vymění a hledání jdou dál.',
+    (s) => 'The left scan stopped at position ' + s.krok.i + ' on key ' + s.krok.poradi[s.krok.j]
+      + ', which is not larger than the pivot; the right one at position ' + s.krok.j + ' on key ' + s.krok.poradi[s.krok.i]
+      + ', which is not smaller. Both are on the wrong side, so they change places and the scans go on.'],
+    'proc-vymena-sebe': [(s) => 'Obě hledání se zastavila na téže pozici ' + s.krok.i + ', u klíče ' + s.krok.poradi[s.krok.i]
+      + ', který není ani větší, ani menší než pivot: je to pivot sám. Výměna se sebou nic nemění, jen posune obě hledání za něj.',
+    (s) => 'Both scans stopped at the same position ' + s.krok.i + ', on key ' + s.krok.poradi[s.krok.i]
+      + ', which is neither larger nor smaller than the pivot: the pivot itself. Exchanging it with itself changes nothing; it moves both scans past it.'],
+    'proc-konec_kola': [(s, o) => {
+      const { i, j, vysledek } = s.krok;
+      const hledana = 'hledanou pozici ' + (o.k - 1);
+      return 'Hledání skončila na i = ' + i + ' a j = ' + j + '. ' + {
+        dal_vpravo: 'j je před pozicí ' + (o.k - 1) + ', takže až po j jsou jen větší klíče než odpověď: další kolo začne na i.',
+        dal_vlevo: 'i je za pozicí ' + (o.k - 1) + ', takže od i dál jsou jen menší klíče než odpověď: další kolo skončí na j.',
+        nalezeno: 'i prošlo za ' + hledana + ' a j před ni: mezi nimi zbyl jen pivot, a ten je odpovědí.',
+        znovu: 'Sešla se na ' + hledana + ', aniž se minula: nic se nevyloučilo a týž úsek dostane další kolo.',
+      }[vysledek];
+    }, (s, o) => {
+      const { i, j, vysledek } = s.krok;
+      const hledana = 'the target position ' + (o.k - 1);
+      return 'The scans ended at i = ' + i + ' and j = ' + j + '. ' + {
+        dal_vpravo: 'j is before position ' + (o.k - 1) + ', so up to j there are only keys larger than the answer: the next round starts at i.',
+        dal_vlevo: 'i is past position ' + (o.k - 1) + ', so from i on there are only keys smaller than the answer: the next round ends at j.',
+        nalezeno: 'i went past ' + hledana + ' and j before it: only the pivot is left between them, and it is the answer.',
+        znovu: 'They met at ' + hledana + ' without passing each other: nothing was ruled out, and the same range gets another round.',
+      }[vysledek];
+    }],
+    'proc-mimo_okno': [(s) => 'Už víme, že hledaný klíč leží ostře uvnitř okna ' + okno(s.okno) + '. Klíč ' + s.krok.klic
+      + ' v něm není, takže odpovědí být nemůže a větší klíče se pro něj nepočítají.',
+    (s) => 'We know already that the key sought lies strictly inside the window ' + okno(s.okno) + '. Key ' + s.krok.klic
+      + ' is not in it, so it cannot be the answer, and no larger keys are counted for it.'],
+    'proc-kandidat:je_to_on': [(s, o) => 'Klíčů větších než ' + s.krok.klic + ' je přesně ' + s.krok.vetsich + ', tedy k − 1 = ' + (o.k - 1)
+      + ': ' + s.krok.klic + ' je ' + o.k + '. největší, a rutina vrátí jeho pozici.',
+    (s, o) => 'Exactly ' + s.krok.vetsich + ' keys are larger than ' + s.krok.klic + ', which is k − 1 = ' + (o.k - 1) + ': '
+      + s.krok.klic + ' is the ' + radova(o.k) + ' largest, and the routine returns its position.'],
+    'proc-kandidat:mensi': [(s, o) => 'Klíčů větších než ' + s.krok.klic + ' je jen ' + s.krok.vetsich + ', méně než k − 1 = ' + (o.k - 1)
+      + ': ' + s.krok.klic + ' je na odpověď moc velký. Hledaný klíč je menší, takže horní mez okna klesne na ' + s.krok.klic + '.',
+    (s, o) => 'Only ' + s.krok.vetsich + ' keys are larger than ' + s.krok.klic + ', fewer than k − 1 = ' + (o.k - 1) + ': '
+      + s.krok.klic + ' is too large to be the answer. The key sought is smaller, so the window\'s upper end falls to ' + s.krok.klic + '.'],
+    'proc-kandidat:vetsi': [(s, o) => 'Klíčů větších než ' + s.krok.klic + ' je aspoň ' + s.krok.vetsich + ', víc než k − 1 = ' + (o.k - 1)
+      + ' (tam počítání skončilo): ' + s.krok.klic + ' je na odpověď moc malý. Hledaný klíč je větší, takže dolní mez okna stoupne na '
+      + s.krok.klic + '.',
+    (s, o) => 'At least ' + s.krok.vetsich + ' keys are larger than ' + s.krok.klic + ', more than k − 1 = ' + (o.k - 1)
+      + ' (counting stopped there): ' + s.krok.klic + ' is too small to be the answer. The key sought is larger, so the window\'s lower end rises to '
+      + s.krok.klic + '.'],
+    'proc-navrat': [(s, o) => 'Hotovo: rutina vrátí pozici odpovědi ' + o.odpoved + '.',
+      (s, o) => 'Done: the routine returns the position of the answer, ' + o.odpoved + '.'],
+    'proc-bez_odpovedi': [(s, o) => 'Žádný klíč není ' + o.k + '. největší mezi ' + o.pred.length + ' klíči, takže rutina vrátí −1.',
+      (s, o) => 'No key is the ' + radova(o.k) + ' largest of ' + o.pred.length + ' keys, so the routine returns −1.'],
 
     // the page
     'bezi': [(n) => 'Běží ' + n, (n) => 'Running ' + n],
@@ -161,6 +231,7 @@
       case 'pred': return t('krok-pred', o);
       case 'usek': return t('krok-usek', k);
       case 'vymena': return t(k.i === k.j ? 'krok-vymena-sebe' : 'krok-vymena', k);
+      case 'konec_kola': return t('krok-konec-kola', k);
       case 'mimo_okno': return t('krok-mimo-okno', k, s.okno);
       case 'kandidat': return t('krok-kandidat', k) + t('verdikt-' + k.verdikt, s.okno);
       default: return t(o.odpoved === null ? 'krok-neexistuje' : 'krok-hotovo', o) + (k ? ' ' + t('krok-souhrn', o) : '');

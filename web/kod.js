@@ -1,0 +1,76 @@
+// A panel's view of the routine's own code (zdrojak.js, taken from its
+// header by the build): the line whose call made the step shown carries
+// aria-current="step", and #proc says why the step happens, from the
+// values its line printed and the rule of its kind.
+'use strict';
+
+(() => {
+  const { zdrojak, texty } = window.stranka;
+  const { t, napis } = texty;
+
+  // The line a state of cteni.stavy comes from, as zdrojak.js names it.
+  function radekKroku(s, o) {
+    if (s.druh === 'kandidat') return 'kandidat:' + s.krok.verdikt;
+    if (s.druh === 'konec') return o.odpoved === null ? 'bez_odpovedi' : 'navrat';
+    return s.druh;
+  }
+
+  // The view in a panel's elements (`el(id)`).
+  function novy(el) {
+    const sekce = el('kod');
+    const text = el('kod-text');
+    const proc = el('proc');
+    const hlaseni = el('kod-hlaseni');
+    let program = null, radky = [], zobrazeno = null;
+
+    function nakresli(nazev) {
+      program = nazev;
+      const kod = zdrojak[nazev];
+      radky = kod.radky.map((r, i) => {
+        const e = document.createElement('span');
+        e.className = 'radek' + (kod.naslouchac.includes(i) ? ' naslouchac' : '');
+        e.dataset.radek = String(i);
+        e.dataset.cislo = String(i + 1);
+        e.textContent = r;
+        return e;
+      });
+      text.replaceChildren(...radky);
+    }
+
+    function popis() {
+      if (!zobrazeno) return;
+      const { s, o, i } = zobrazeno;
+      const veta = () => t('proc-' + (s.druh === 'vymena' && s.krok.i === s.krok.j ? 'vymena-sebe' : radekKroku(s, o)), s, o);
+      napis(proc, veta);
+      napis(hlaseni, () => t('kod-radek', i + 1, zdrojak[program].radky[i].trim()) + ' ' + veta());
+    }
+
+    return {
+      // Step `s` of answer `o` of program `nazev`.
+      ukaz(nazev, s, o) {
+        if (nazev !== program) nakresli(nazev);
+        const i = zdrojak[nazev].kroky[radekKroku(s, o)];
+        for (const r of radky) r.removeAttribute('aria-current');
+        const r = radky[i];
+        r.setAttribute('aria-current', 'step');
+        // (Into view inside the code's own box; the page stays where it is.)
+        const nahore = r.offsetTop - text.offsetTop;
+        if (nahore < text.scrollTop || nahore + r.offsetHeight > text.scrollTop + text.clientHeight) {
+          text.scrollTop = Math.max(0, nahore - text.clientHeight / 3);
+        }
+        zobrazeno = { s, o, i };
+        popis();
+      },
+      vycisti() {
+        for (const r of radky) r.removeAttribute('aria-current');
+        zobrazeno = null;
+        napis(proc, () => '');
+        napis(hlaseni, () => '');
+      },
+      preloz: popis,
+      sekce,
+    };
+  }
+
+  window.stranka.kod = { novy, radekKroku };
+})();
