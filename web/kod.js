@@ -22,6 +22,9 @@
     const proc = el('proc');
     const hlaseni = el('kod-hlaseni');
     let program = null, radky = [], zobrazeno = null;
+    // Shown where the mode has it (`povol`), once there is a step to show.
+    let povoleno = false;
+    const viditelnost = () => { sekce.hidden = !(povoleno && zobrazeno); };
 
     function nakresli(nazev) {
       program = nazev;
@@ -59,16 +62,21 @@
           text.scrollTop = Math.max(0, nahore - text.clientHeight / 3);
         }
         zobrazeno = { s, o, i };
+        viditelnost();
         popis();
       },
       vycisti() {
         for (const r of radky) r.removeAttribute('aria-current');
         zobrazeno = null;
+        viditelnost();
         napis(proc, () => '');
         napis(hlaseni, () => '');
       },
+      povol(ano) {
+        povoleno = ano;
+        viditelnost();
+      },
       preloz: popis,
-      sekce,
     };
   }
 

@@ -75,7 +75,7 @@
   // an answer complete, konec(panel, run, why) a run ended.
   function novy(koren, pripona, udalosti) {
     const el = (id) => koren.querySelector('#' + id + pripona);
-    const panel = { koren, beh: null, nazev: null };
+    const panel = { koren, beh: null, nazev: null, zamceno: () => false };
     const tty = terminal.novy(el('terminal'), el('prepis'), {
       data: (data) => udalosti.vstup(panel, data),
       preruseni: () => panel.preruse(),
@@ -129,6 +129,8 @@
       const o = odpovedi[odpovedi.length - 1];
       napis(oznameni, () => t('oznameni', o.k, o.odpoved));
       hrac.vypisOtazky();
+      // (While the learner makes an answer's steps, the bars are theirs.)
+      if (panel.zamceno()) return;
       hrac.ukaz();
       if (o.po) hrac.zobraz(o, Infinity, false);
     };

@@ -6,8 +6,8 @@
 'use strict';
 
 (() => {
-  const { fakta, texty, terminal, beh: behy, panel, hadani: rezimHadani, srovnani: rezimSrovnani, rust: rezimRust } =
-    window.stranka;
+  const { fakta, texty, terminal, beh: behy, panel, hadani: rezimHadani, cviceni: rezimCviceni, srovnani: rezimSrovnani,
+    rust: rezimRust } = window.stranka;
   const { t, napis } = texty;
   const NAZVY = behy.NAZVY;
   const kodovac = new TextEncoder();
@@ -19,7 +19,7 @@
   const volbaJazyka = prvek('jazyk');
   const stavRadek = prvek('stav');
   const odkaz = new URLSearchParams(location.search);
-  const REZIMY = ['prohlizeni', 'hadani', 'srovnani', 'rust'];
+  const REZIMY = ['prohlizeni', 'hadani', 'cviceni', 'srovnani', 'rust'];
   const volbaPivotu = prvek('pivot');
   const volbaPoctu = prvek('pocet');
   const volbaTvaru = prvek('tvar');
@@ -60,7 +60,7 @@
       tlacitka();
       hadani.zkontrolujKonec();
     },
-    zadrzeno: () => hadani.zadrzeno(),
+    zadrzeno: () => (rezim() === 'cviceni' ? cviceni.zadrzeno() : hadani.zadrzeno()),
     odpoved(p, b, o) {
       if (b.hadani) hadani.odpoved(o);
       if (rezim() === 'srovnani') srovnani.odpoved(p.nazev, o);
@@ -70,6 +70,7 @@
   const hlavni = panel.novy(prvek('panel'), '', udalosti);
   const dvojice = {}; // the side by side mode's panels, made when first needed
   const hadani = rezimHadani.novy(hlavni);
+  const cviceni = rezimCviceni.novy(hlavni);
   const srovnani = rezimSrovnani.novy();
 
   function panelyDvojice() {
@@ -151,6 +152,7 @@
     terminal.znacka('prvky-spusteno');
     behu += 1;
     hadani.novyBeh();
+    cviceni.novyBeh();
     srovnani.novyBeh(rezim() === 'srovnani');
     const soubor = kodovac.encode(klice.value);
     const n = pocet() ?? fakta.pocet;
@@ -161,8 +163,10 @@
       ukazStav(() => t('bezi-oba') + bezKroku());
     } else {
       const nazev = program.value;
-      prvni = hlavni.spust(nazev, argumentyBehu(nazev, volbaKroky.checked, n), rezim() === 'hadani', soubor);
-      ukazStav(() => t('bezi', nazev) + (volbaKroky.checked ? bezKroku() : ''));
+      // (The exercise is made of the steps: it always has them.)
+      const kroky = volbaKroky.checked || rezim() === 'cviceni';
+      prvni = hlavni.spust(nazev, argumentyBehu(nazev, kroky, n), rezim() === 'hadani' || rezim() === 'cviceni', soubor);
+      ukazStav(() => t('bezi', nazev) + (kroky ? bezKroku() : ''));
     }
     aktivni()[0].term.focus();
     tlacitka();
@@ -181,19 +185,20 @@
     prvek('rust').hidden = !mereni;
     prvek('panel').hidden = dva || mereni;
     prvek('volba-programu').hidden = dva || mereni;
-    prvek('volba-kroku').hidden = dva || mereni;
+    prvek('volba-kroku').hidden = dva || mereni || r === 'cviceni';
+    cviceni.zapni(r === 'cviceni');
     for (const id of ['spustit', 'konec-vstupu', 'prerusit']) prvek(id).hidden = mereni;
     ukazPivot();
     if (dva) panelyDvojice();
     // (The routine's code beside the steps where steps are shown.)
-    for (const p of panely()) p.hrac.kod.sekce.hidden = !['prohlizeni', 'cviceni', 'srovnani'].includes(r);
+    for (const p of panely()) p.hrac.kod.povol(['prohlizeni', 'cviceni', 'srovnani'].includes(r));
     tlacitka();
   }
   volbaRezimu.addEventListener('change', () => nastavRezim(volbaRezimu.value));
   // The pivot's choice, where a program has one to choose (and in the
   // modes that run both).
   function ukazPivot() {
-    prvek('volba-pivotu').hidden = rezim() === 'prohlizeni' || rezim() === 'hadani' ? !fakta.programy[program.value].pivot : false;
+    prvek('volba-pivotu').hidden = ['prohlizeni', 'hadani', 'cviceni'].includes(rezim()) ? !fakta.programy[program.value].pivot : false;
   }
   program.addEventListener('change', ukazPivot);
   volbaPivotu.addEventListener('change', zmena('pivotu', 'the pivot'));
@@ -356,6 +361,7 @@
   zkontrolujKlice();
   zkontrolujOdkaz();
   hadani.novyBeh();
+  cviceni.novyBeh();
   nastavRezim(REZIMY.includes(odkaz.get('rezim')) ? odkaz.get('rezim') : 'prohlizeni');
 
   // A link with ?vstup= runs the program at once with that input typed,
@@ -369,7 +375,7 @@
     b.poVstupu = () => {
       b.vstupPrecten = true;
       hadani.zkontrolujKonec();
-      if (odkaz.has('krok') && rezim() !== 'hadani') {
+      if (odkaz.has('krok') && rezim() !== 'hadani' && rezim() !== 'cviceni') {
         dozen();
         const odpovedi = b.ctenar.odpovedi;
         ukazKrok(p, odpovedi[odpovedi.length - 1], odkaz.get('krok'));

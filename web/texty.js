@@ -201,6 +201,41 @@
       + 'The program listed ' + v.join(',')],
     'konec-cviceni': [(s, c) => 'Konec cvičení: ' + s + ' z ' + c + ' správně.', (s, c) => 'End of the exercise: ' + s + ' of ' + c + ' right.'],
 
+    // the exercise: a state of cteni.stavy still to be made, and its answer
+    'vyzva-cviceni': ['Zeptejte se v terminálu na k: každý krok odpovědi pak uděláte sami.',
+      'Ask for a k in the terminal: you then make each step of the answer yourself.'],
+    'vyzva-vymena': [(s) => 'Úsek ' + s.usek[0] + '..' + s.usek[1] + ', pivot ' + s.pivot
+      + '. Vyberte dva sloupce, které se teď vymění (tentýž dvakrát pro výměnu se sebou).',
+    (s) => 'Range ' + s.usek[0] + '..' + s.usek[1] + ', pivot ' + s.pivot
+      + '. Pick the two bars exchanged next (the same one twice for an exchange with itself).'],
+    'vyzva-konec_kola': [(s) => 'Kolo v úseku ' + s.usek[0] + '..' + s.usek[1] + ' skončilo. Jak hledání pokračuje?',
+      (s) => 'The round in range ' + s.usek[0] + '..' + s.usek[1] + ' has ended. How does the search go on?'],
+    'vyzva-kandidat': [(s, o) => 'Pozice ' + s.krok.pozice + ': klíč ' + s.krok.klic + '. Hledá se ' + o.k + '. největší. Jaký je verdikt?',
+      (s, o) => 'Position ' + s.krok.pozice + ': key ' + s.krok.klic + '. The ' + radova(o.k) + ' largest is sought. What is the verdict?'],
+    'vyzva-mimo_okno': [(s, o) => 'Pozice ' + s.krok.pozice + ': klíč ' + s.krok.klic + '. Hledá se ' + o.k + '. největší. Jaký je verdikt?',
+      (s, o) => 'Position ' + s.krok.pozice + ': key ' + s.krok.klic + '. The ' + radova(o.k) + ' largest is sought. What is the verdict?'],
+    'sloupec': [(i, k) => 'Pozice ' + i + ': klíč ' + k, (i, k) => 'Position ' + i + ': key ' + k],
+    'napoveda-vymena': ['Levé hledání i jde zleva a zastaví se na prvním klíči, který není větší než pivot; pravé j jde zprava '
+      + 'a zastaví se na prvním, který není menší. Ty dva se vymění (stojí-li obě na pivotu, vymění se sám se sebou) a obě hledání postoupí.',
+    'The left scan i goes from the left and stops at the first key not larger than the pivot; the right scan j goes from the right '
+      + 'and stops at the first key not smaller. Those two change places (when both stand on the pivot, it is exchanged with itself) and both scans move on.'],
+    'napoveda-konec_kola': ['Je-li j před hledanou pozicí k − 1, hledá se dál vpravo (od i); je-li i za ní, dál vlevo (do j); '
+      + 'platí-li obojí, je nalezeno; neplatí-li nic, týž úsek znovu.',
+    'When j is before the target position k − 1, the search goes on to the right (from i); when i is past it, to the left (up to j); '
+      + 'when both hold, it is found; when neither does, the same range again.'],
+    'napoveda-kandidat': ['Klíč mimo okno se nepočítá. Jinak se spočítají větší klíče: je jich přesně k − 1, je to on; méně, '
+      + 'hledaný je menší; víc (počítání skončí, jakmile jich je k), hledaný je větší.',
+    'A key outside the window is not counted. Otherwise the larger keys are counted: exactly k − 1 of them, it is the answer; fewer, '
+      + 'the answer is smaller; more (counting stops once there are k), the answer is larger.'],
+    'cviceni-spravne': [(v) => 'Správně. ' + v, (v) => 'Right. ' + v],
+    'cviceni-ne': [(n) => 'Ne: ' + n, (n) => 'No: ' + n],
+    'cviceni-ukazano': [(v) => 'Ukázáno: ' + v, (v) => 'Shown: ' + v],
+    'cviceni-hotovo': [(k, o) => 'Hotovo: ' + (o === null ? 'takový prvek neexistuje' : k + '. největší klíč je ' + o)
+      + '. Zeptejte se v terminálu na další k.',
+    (k, o) => 'Done: ' + (o === null ? 'there is no such key' : 'the ' + radova(k) + ' largest key is ' + o) + '. Ask for another k in the terminal.'],
+    'skore-cviceni': [(s, c) => s + ' z ' + c + ' ' + (c === 1 ? 'kroku' : 'kroků') + ' bez pomoci',
+      (s, c) => s + ' of ' + anglicky(c, 'move', 'moves') + ' without help'],
+
     // both methods side by side
     'otazka': ['otázka', 'question'],
     'bod-grafu': [(n, c, k, p) => n + ', otázka ' + c + ' (k = ' + k + '): ' + porovnani[0](p),

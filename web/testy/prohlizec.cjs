@@ -412,7 +412,7 @@ async function bary(s) {
   await snimek(s);
   return s.eval(() => Array.from(document.querySelectorAll('#pole > *'), (e) => ({
     klic: e.dataset.klic,
-    znacky: ['odpoved', 'pivot', 'mimo', 'vymena', 'kandidat'].filter((z) => e.hasAttribute('data-' + z)),
+    znacky: ['odpoved', 'pivot', 'mimo', 'vymena', 'kandidat', 'i', 'j'].filter((z) => e.hasAttribute('data-' + z)),
   })));
 }
 
@@ -430,7 +430,8 @@ function poslednikroky(text) {
 }
 
 // What the bars must show at each step, from the printed lines alone: the
-// order after each exchange, the pivot at its position, the window.
+// order after each exchange, the pivot at its position, the window, where
+// the two scans stand (an exchange's positions, a round's end's i and j).
 function cekaneBary(pred, kroky, vypis, odpoved) {
   const stavy = [pred.map((k) => ({ klic: k, znacky: [] }))];
   let poradi = pred, usek = null, pivot = null, okno = null;
@@ -445,7 +446,11 @@ function cekaneBary(pred, kroky, vypis, odpoved) {
     } else if ((m = /^vymena (\d+) a (\d+): (.*)$/.exec(r))) {
       poradi = m[3].split(',');
       const v = [Number(m[1]), Number(m[2])];
-      x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo', v.includes(i) && 'vymena'].filter(Boolean) }));
+      x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo', v.includes(i) && 'vymena',
+        i === v[0] && 'i', i === v[1] && 'j'].filter(Boolean) }));
+    } else if ((m = /^konec kola: i (-?\d+), j (-?\d+), (dal vpravo|dal vlevo|nalezeno|znovu)$/.exec(r))) {
+      const [i0, j0] = [Number(m[1]), Number(m[2])];
+      x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo', i === i0 && 'i', i === j0 && 'j'].filter(Boolean) }));
     } else if ((m = /^pozice (\d+): (-?\d+)(?:, vetsich (?:aspon )?\d+: [a-z ]+(?:, okno \((-?\d+), (-?\d+)\))?| mimo okno)$/.exec(r))) {
       if (m[3] !== undefined) okno = [Number(m[3]), Number(m[4])];
       x = pred.map((k, i) => ({ klic: k, znacky: [okno && (Number(k) <= okno[0] || Number(k) >= okno[1]) && 'mimo', i === Number(m[1]) && 'kandidat'].filter(Boolean) }));
@@ -574,11 +579,11 @@ chromium('prehravac', async () => {
   await d.p.tap('#krok-vpred');
   assert.equal(await d.eval(() => window.prvky.krok()), 1, 'touch: the buttons step');
   await d.zavri();
-  // A link to the third exchange of the second question: ?vstup and ?krok.
+  // A link to the second exchange of the second question: ?vstup and ?krok.
   const l = await b.stranka();
   await l.goto(sluzba.adresa + '/?program=rozdel&klice=' + encodeURIComponent(PRIKLAD) + '&vstup='
-    + encodeURIComponent('3\n7\n') + '&krok=4');
-  await l.cekej(() => window.prvky && window.prvky.ceka() && window.prvky.krok() === 4);
+    + encodeURIComponent('3\n7\n') + '&krok=5');
+  await l.cekej(() => window.prvky && window.prvky.ceka() && window.prvky.krok() === 5);
   assert.equal(await l.eval(() => document.getElementById('otazky').value), '2', 'the link shows the second question');
   assert.equal((await bary(l)).map((x) => x.klic + (x.znacky.includes('vymena') ? '<' : '')).join(','),
     '10,9,8,7,3,2,5<,4,6,1<', 'the link shows its step: the exchange of positions 6 and 9');
@@ -1126,7 +1131,8 @@ const textyStranky = (s) => s.eval(() => {
   const r = [];
   const vidi = (e) => (e.checkVisibility ? e.checkVisibility() : e.getClientRects().length > 0);
   document.querySelectorAll('body *').forEach((e, i) => {
-    if (e.closest('.terminal, script, style, svg')) return;
+    // (The routine's code is C++, in either language.)
+    if (e.closest('.terminal, script, style, svg, .kod-text')) return;
     // (A terminal's transcript for screen readers holds the dialogue, which
     // stays as it is; its name is the page's.)
     const vlastni = e.closest('[role="log"]') ? ''
@@ -1229,11 +1235,13 @@ chromium('rezimy', async () => {
   const pripravy = {
     prohlizeni: { dotaz: '?vstup=' + encodeURIComponent('3\n'), hotovo: () => window.prvky.kroky() > 0 },
     hadani: { dotaz: '?rezim=hadani&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('tip').disabled },
+    cviceni: { dotaz: '?rezim=cviceni&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('ukaz-krok').disabled },
     srovnani: { dotaz: '?rezim=srovnani&vstup=' + encodeURIComponent('3\n7\n1\n5\n3\n'),
       hotovo: () => document.querySelectorAll('#graf [data-porovnani]').length === 10 && window.prvky.ceka('rozdel') && window.prvky.ceka('poradi') },
   };
   for (const [rezim, { dotaz, hotovo }] of Object.entries(pripravy)) {
-    for (const [jak, v, jazyk] of [['desktop', { width: 1200, height: 900 }, 'cs'],
+    for (const [jak, v, jazyk] of [['desktop', { width: 1280, height: 900 }, 'cs'],
+      ['desktop in English', { width: 1280, height: 900 }, 'en'],
       ['320 px', { width: 320, height: 640, hasTouch: true, isMobile: true }, 'cs'],
       ['320 px in English', { width: 320, height: 640, hasTouch: true, isMobile: true }, 'en']]) {
       const s = await b.stranka();
@@ -1243,6 +1251,12 @@ chromium('rezimy', async () => {
       await s.cekej(hotovo);
       await snimek(s);
       assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core');
+      if (rezim === 'cviceni') {
+        await s.klik('#pole .sloupec:nth-child(2)');
+        await s.klik('#pole .sloupec:nth-child(2)');
+        await snimek(s);
+        assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with a hint shown');
+      }
       if (rezim === 'hadani') {
         await s.p.focus('#tip');
         await s.napis('8\n');
@@ -1260,6 +1274,196 @@ chromium('rezimy', async () => {
       }
       await s.zavri();
     }
+  }
+});
+
+// -- the exercise and the routine's code ---------------------------------------
+
+// The moves of each answer in a native --kroky run's output, read here with
+// patterns of this test's own: a pair of positions for an exchange, else
+// the id of the button that says it.
+function tahy(vystup) {
+  return vystup.split(/ hledam -?\d+ nejvetsi prvek: [^\n]*\n/).slice(1).map((odpoved) => {
+    const t = [];
+    for (const radek of odpoved.split('\n')) {
+      let m;
+      if ((m = /^ {2}vymena (\d+) a (\d+):/.exec(radek))) t.push([Number(m[1]), Number(m[2])]);
+      else if ((m = /^ {2}konec kola: i -?\d+, j -?\d+, (dal vlevo|dal vpravo|nalezeno|znovu)$/.exec(radek))) t.push(m[1].replace(' ', '-'));
+      else if (/^ {2}pozice \d+: -?\d+ mimo okno$/.test(radek)) t.push('mimo-okno');
+      else if ((m = /^ {2}pozice \d+: .*: (to je on|hledany je mensi|hledany je vetsi)/.exec(radek))) {
+        t.push({ 'to je on': 'je-to-on', 'hledany je mensi': 'je-mensi', 'hledany je vetsi': 'je-vetsi' }[m[1]]);
+      }
+    }
+    return t;
+  });
+}
+const PORADI_TLACITEK = ['dal-vlevo', 'dal-vpravo', 'nalezeno', 'znovu', 'mimo-okno', 'je-to-on', 'je-mensi', 'je-vetsi'];
+
+// One move made by keyboard alone, from where the page put the focus: a
+// bar (Home, the arrows, Space, twice), or the first button of its group
+// (Tab to the one wanted, Enter).
+async function tahni(s, tah) {
+  if (Array.isArray(tah)) {
+    for (const i of tah) {
+      await s.klavesa('Home');
+      for (let x = 0; x < i; x++) await s.klavesa('ArrowRight');
+      await s.klavesa('Space');
+    }
+  } else {
+    for (let x = 0; x < PORADI_TLACITEK.indexOf(tah) % 4; x++) await s.klavesa('Tab');
+    await s.klavesa('Enter');
+  }
+}
+const skoreCviceni = (s) => s.eval(() => {
+  const e = document.getElementById('skore-cviceni');
+  return { text: e.textContent, chyby: e.dataset.chyby, ukazano: e.dataset.ukazano };
+});
+// (What a learner and a screen reader have of the run so far.)
+const videno = (s) => s.eval(async () => ({
+  obrazovka: await window.prvky.obrazovka(),
+  prepis: document.getElementById('prepis').textContent,
+  odpoved: document.querySelectorAll('#pole [data-odpoved]').length,
+  oznameni: document.getElementById('oznameni').textContent,
+}));
+
+// The learner makes every step, by keyboard alone, as the native program
+// made it: for rozdel's exchanges and rounds' ends and poradi's verdicts,
+// on the example keys and on seeded random keys, k = 3 from the link and
+// then 7 typed in; a full score, and the session byte for byte Linux's.
+vsude('cviceni', async () => {
+  for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=5'], ['poradi', '&seed=11']]) {
+    const jak = program + (klice || ' on the example keys');
+    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n'));
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const linux = naLinuxu(program, klic, '3\n7\n-1\n', ['--kroky']);
+    const [t3, t7] = tahy(linux.vystup);
+    assert.ok(t3.length > 0 && t7.length > 0, jak + ': moves to make');
+    let celkem = 0;
+    for (const [k, tahyOdpovedi] of [[3, t3], [7, t7]]) {
+      if (k === 7) await s.napis('7\n');
+      await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+      const v = await videno(s);
+      assert.ok(!v.obrazovka.includes('hledam ' + k) && !v.prepis.includes('hledam ' + k), jak + ', k = ' + k + ': the answer held back');
+      for (const tah of tahyOdpovedi) await tahni(s, tah);
+      celkem += tahyOdpovedi.length;
+      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 10000, k);
+      assert.deepEqual(await skoreCviceni(s), { text: celkem + ' z ' + celkem + ' kroků bez pomoci', chyby: '0', ukazano: '0' },
+        jak + ', k = ' + k + ': every move right the first time');
+    }
+    await s.napis('-1\n');
+    const web = await konec(s);
+    assert.equal(web.vystup.slice(SMAZANI.length), linux.vystup, jak + ': the session as on Linux');
+    await zavri(s);
+  }
+});
+
+// A wrong pair is refused (the bars as they were, one error, the rule
+// said); a step shown counts as shown; a wrong verdict too; nothing of the
+// held answer reaches the terminal, its log or the bars before the last step.
+chromium('cviceni-chyby', async () => {
+  let s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('3\n'));
+  await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+  const bary = () => s.eval(() => Array.from(document.querySelectorAll('#pole .sloupec'), (e) => e.dataset.klic).join(','));
+  assert.equal(await bary(), '5,3,8,1,9,2,7,4,6,10');
+  // (The first exchange is 0 and 9.)
+  await s.klik('#pole .sloupec:nth-child(1)');
+  await s.klik('#pole .sloupec:nth-child(2)');
+  assert.equal(await bary(), '5,3,8,1,9,2,7,4,6,10', 'a wrong pair: the bars unchanged');
+  assert.deepEqual(await skoreCviceni(s), { text: '0 z 0 kroků bez pomoci', chyby: '1', ukazano: '0' });
+  assert.match(await text(s, 'napoveda-cviceni'), /Levé hledání i jde zleva/);
+  assert.match(await text(s, 'hlaseni-cviceni'), /^Ne: Levé hledání/, 'the result said to a screen reader');
+  await s.klik('#pole .sloupec:nth-child(10)');
+  await s.klik('#pole .sloupec:nth-child(1)');
+  assert.equal(await bary(), '10,3,8,1,9,2,7,4,6,5', 'the right pair, in either order: exchanged');
+  assert.deepEqual(await skoreCviceni(s), { text: '0 z 1 kroku bez pomoci', chyby: '1', ukazano: '0' }, 'made after an error: with help');
+  assert.match(await text(s, 'hlaseni-cviceni'), /^Správně\. Výměna pozic 0 a 9/);
+  await s.klik('#ukaz-krok');
+  assert.equal(await bary(), '10,9,8,1,3,2,7,4,6,5', 'the step shown, as the program made it');
+  assert.deepEqual(await skoreCviceni(s), { text: '0 z 2 kroků bez pomoci', chyby: '1', ukazano: '1' });
+  const v = await videno(s);
+  assert.ok(!v.obrazovka.includes('hledam') && !v.prepis.includes('hledam') && !v.prepis.includes('vymena'), 'nothing of the answer in the terminal or its log');
+  assert.deepEqual([v.odpoved, v.oznameni], [0, ''], 'nor in the bars or the announcements');
+  // (A self-exchange: the same bar twice.)
+  await s.klik('#pole .sloupec:nth-child(3)');
+  await s.klik('#pole .sloupec:nth-child(3)');
+  assert.equal(await s.eval(() => document.getElementById('tlacitka-kola').hidden), false, 'the round\'s end asked');
+  await s.klik('#dal-vlevo');
+  assert.deepEqual((await skoreCviceni(s)).chyby, '2', 'a wrong word for the round\'s end');
+  assert.ok(!(await vystup(s)).includes('hledam'), 'still held');
+  await s.klik('#nalezeno');
+  await s.cekej(() => window.prvky.vystup().includes('konec kola: i 3, j 1, nalezeno'));
+  assert.deepEqual(await skoreCviceni(s), { text: '1 z 4 kroků bez pomoci', chyby: '2', ukazano: '1' }, 'only the self-exchange made without help');
+  await zavri(s);
+
+  s = await otevri('?rezim=cviceni&program=poradi&vstup=' + encodeURIComponent('3\n'));
+  await s.cekej(() => !document.getElementById('tlacitka-verdiktu').hidden);
+  assert.match(await text(s, 'vyzva-cviceni'), /^Pozice 0: klíč 5\./);
+  await s.klik('#je-to-on');
+  assert.deepEqual((await skoreCviceni(s)).chyby, '1', 'a wrong verdict');
+  assert.match(await text(s, 'napoveda-cviceni'), /Klíč mimo okno se nepočítá/);
+  await s.klik('#je-vetsi');
+  assert.match(await text(s, 'hlaseni-cviceni'), /vetsich|větších klíčů je aspoň 3.*Okno je teď \(5, 32768\)/, 'the count and the new window said');
+  await zavri(s);
+});
+
+// The routine's own code: at every step of every answer exactly one line is
+// current, the line of the call that printed the step, found here in the
+// header itself; and why, in the page's language.
+chromium('kod', async () => {
+  const hlavicky = { rozdel: ['rozdel/rozdel.h', 'rozdel_po_krocich'], poradi: ['poradi/poradi.h', 'k_max_po_krocich'] };
+  const koren = path.join(__dirname, '..', '..');
+  for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=3'], ['poradi', '&seed=4']]) {
+    const [soubor, nazev] = hlavicky[program];
+    const radky = fs.readFileSync(path.join(koren, soubor), 'utf8').split('\n');
+    const od = radky.findIndex((r) => r.includes('int ' + nazev + '(') && r.includes('K &kroky') && (program === 'poradi' || r.includes('volba_pivotu')));
+    const radek = (co) => {
+      const i = radky.findIndex((r, x) => x > od && co.every((c) => r.includes(c)));
+      assert.ok(i > od, soubor + ': ' + co.join(' '));
+      return i - od;
+    };
+    const s = await otevri('?program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n7\n0\n'));
+    await s.cekej(() => window.prvky.vystup().split(' hledam ').length === 4);
+    await snimek(s);
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const odpovedi = naLinuxu(program, klic, '3\n7\n0\n', ['--kroky']).vystup.split(/(?= hledam -?\d+ nejvetsi prvek)/).slice(1);
+    assert.equal(odpovedi.length, 3, 'three answers');
+    for (const [n, odpoved] of odpovedi.entries()) {
+      const [otazka, ...kroky] = odpoved.split('\n').filter((r) => r.startsWith(' hledam') || r.startsWith('  '));
+      const cekane = [0, ...kroky.map((r) => (
+        r.startsWith('  usek') ? radek(['kroky.usek('])
+          : r.startsWith('  vymena') ? radek(['kroky.vymena('])
+            : r.startsWith('  konec kola') ? radek(['kroky.konec_kola('])
+              : r.includes('mimo okno') ? radek(['kroky.mimo_okno('])
+                : r.includes('to je on') ? radek(['verdikt::je_to_on'])
+                  : r.includes('hledany je mensi') ? radek(['verdikt::mensi'])
+                    : r.includes('hledany je vetsi') ? radek(['verdikt::vetsi'])
+                      : radek([otazka.includes('neexistuje') ? 'return -1;' : program === 'rozdel' ? 'return k;' : 'return i;'])))];
+      await s.eval((c) => {
+        const v = document.getElementById('otazky');
+        v.value = String(c);
+        v.dispatchEvent(new Event('change'));
+      }, n + 1);
+      const videne = await s.eval((pocet) => Array.from({ length: pocet }, (_, x) => {
+        window.prvky.krok(x);
+        const soucasne = document.querySelectorAll('#kod-text [aria-current="step"]');
+        return { pocet: soucasne.length, radek: soucasne.length ? Number(soucasne[0].dataset.radek) : null,
+          text: soucasne.length ? soucasne[0].textContent : null, proc: document.getElementById('proc').textContent };
+      }), cekane.length);
+      videne.forEach((v, x) => {
+        const jak = program + klice + ', ' + otazka.trim() + ', step ' + x;
+        assert.deepEqual([v.pocet, v.radek, v.text], [1, cekane[x], radky[od + cekane[x]]], jak + ': the line of its call');
+        assert.ok(v.proc.length > 20, jak + ': why');
+      });
+    }
+    const cesky = await text(s, 'proc');
+    await s.eval(() => {
+      const j = document.getElementById('jazyk');
+      j.value = 'en';
+      j.dispatchEvent(new Event('change'));
+    });
+    assert.notEqual(await text(s, 'proc'), cesky, 'why, in English');
+    assert.ok((await text(s, 'kod-hlaseni')).startsWith('Line '), 'the line and why, for a screen reader');
+    await zavri(s);
   }
 });
 

@@ -63,7 +63,7 @@ function cesta(druh) {
 // here is, unless told otherwise). Its `stranka()` opens a page, whose calls are
 // the same on every engine: goto, eval (a function and its arguments, run
 // in the page), klik, napis (text typed a key at a time, '\n' as Enter),
-// ctrl (a key with Control), klavesa (Backspace, Tab or Enter), cekej (until a function run in the page gives
+// ctrl (a key with Control), klavesa (Backspace, Tab, Enter, Space, Home, End or an arrow), cekej (until a function run in the page gives
 // true). Pages of puppeteer's engines also have `p`, the puppeteer page.
 async function prohlizec(druh, jazyk = 'cs') {
   if (druh === 'webkit') return webkit(jazyk);
@@ -97,7 +97,7 @@ async function prohlizec(druh, jazyk = 'cs') {
           await p.keyboard.press('Key' + klavesa.toUpperCase());
           await p.keyboard.up('Control');
         },
-        klavesa: (k) => p.keyboard.press(k),
+        klavesa: (k) => p.keyboard.press(k === 'Space' ? ' ' : k),
         cekej: (f, cas = 10000, ...a) => p.waitForFunction(f, { timeout: cas }, ...a),
         zavri: () => p.close(),
       };
@@ -227,7 +227,8 @@ async function webkit(jazyk) {
         },
         napis: (text) => klavesy([].concat(...Array.from(text).map((z) => stisk(z === '\n' ? '\uE007' : z)))),
         ctrl: (k) => klavesy([{ type: 'keyDown', value: '\uE009' }, ...stisk(k.toLowerCase()), { type: 'keyUp', value: '\uE009' }]),
-        klavesa: (k) => klavesy(stisk({ Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007' }[k])),
+        klavesa: (k) => klavesy(stisk({ Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Space: ' ', Home: '\uE011',
+          End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' }[k])),
         async cekej(f, cas = 10000, ...a) {
           const do_kdy = Date.now() + cas;
           while (!(await strana.eval(f, ...a))) {

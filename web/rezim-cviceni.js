@@ -1,0 +1,267 @@
+// The exercise mode: the learner makes each step of an answer, and each
+// move is held against the next step line the program printed (--kroky),
+// which the panel's gate holds back, with the answer, until the last step
+// is made or shown. rozdel: each exchange, as two bars picked, and each
+// round's end, as one of four words; the rounds themselves are given.
+// poradi: the verdict on each position's key. Nothing is worked out here:
+// a move is right when it is what the held line says.
+'use strict';
+
+(() => {
+  const { cteni, texty } = window.stranka;
+  const { t, napis } = texty;
+  const prvek = (id) => document.getElementById(id);
+
+  // The buttons of the moves that are no pair of bars, and what each says.
+  const KONEC_KOLA = { 'dal-vlevo': 'dal_vlevo', 'dal-vpravo': 'dal_vpravo', nalezeno: 'nalezeno', znovu: 'znovu' };
+  const VERDIKTY = { 'mimo-okno': 'mimo_okno', 'je-to-on': 'je_to_on', 'je-mensi': 'mensi', 'je-vetsi': 'vetsi' };
+  const TAHY = ['vymena', 'konec_kola', 'kandidat', 'mimo_okno'];
+
+  // The mode on `panel`, the one its runs go on.
+  function novy(panel) {
+    const sekce = prvek('cviceni');
+    const vyzva = prvek('vyzva-cviceni');
+    const hlaseni = prvek('hlaseni-cviceni');
+    const napoveda = prvek('napoveda-cviceni');
+    const skore = prvek('skore-cviceni');
+    const pole = panel.koren.querySelector('#pole');
+    const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 };
+    // The answer being made: its record (read from the held text), its
+    // states, the one shown, and this move's errors so far.
+    let cviceni = null;
+    let vybrany = null; // the first bar of a pair picked
+    let kurzor = 0;
+    let zapnuto = false;
+
+    const hrac = panel.hrac;
+    const prehravac = panel.koren.querySelector('#prehravac');
+    panel.zamceno = () => Boolean(cviceni);
+    const tah = () => cviceni && cviceni.st[cviceni.x + 1];
+
+    function ukazSkore() {
+      napis(skore, () => t('skore-cviceni', pocty.bezPomoci, pocty.tahu));
+      skore.dataset.chyby = String(pocty.chyby);
+      skore.dataset.ukazano = String(pocty.ukazano);
+    }
+
+    // Which controls the next move takes.
+    function povol() {
+      const s = tah();
+      const druh = s ? s.druh : null;
+      prvek('tlacitka-kola').hidden = druh !== 'konec_kola';
+      prvek('tlacitka-verdiktu').hidden = !(druh === 'kandidat' || druh === 'mimo_okno');
+      prvek('ukaz-krok').disabled = !s;
+      pole.classList.toggle('vyber', druh === 'vymena');
+    }
+
+    // The bars as buttons while a pair is wanted: each names its position
+    // and key; one of them is the cursor the arrows move.
+    function tlacitkaSloupcu() {
+      const bary = [...pole.children];
+      const vyber = zapnuto && Boolean(tah()) && tah().druh === 'vymena';
+      pole.setAttribute('role', vyber ? 'group' : 'img');
+      kurzor = Math.max(0, Math.min(bary.length - 1, kurzor));
+      bary.forEach((e, i) => {
+        if (vyber) {
+          e.setAttribute('role', 'button');
+          e.setAttribute('aria-label', t('sloupec', i, e.dataset.klic));
+          e.setAttribute('aria-pressed', String(vybrany === i));
+          e.tabIndex = i === kurzor ? 0 : -1;
+        } else {
+          for (const a of ['role', 'aria-label', 'aria-pressed', 'tabindex']) e.removeAttribute(a);
+        }
+        e.toggleAttribute('data-kurzor', vyber && i === kurzor);
+        e.toggleAttribute('data-vybrany', vyber && vybrany === i);
+      });
+    }
+
+    // State `x` of the answer drawn, its code line lit.
+    function ukaz(animuj) {
+      const { o, st, x } = cviceni;
+      hrac.kresli(st[x], animuj);
+      hrac.kod.ukaz(panel.beh.nazev, st[x], o);
+      tlacitkaSloupcu();
+    }
+
+    // On to the next move: the rounds are given, and after the last step
+    // the held output goes out.
+    function dal() {
+      while (tah() && !TAHY.includes(tah().druh) && tah().druh !== 'konec') {
+        cviceni.x += 1;
+        ukaz(false);
+      }
+      const s = tah();
+      if (!s || s.druh === 'konec') {
+        hotovo();
+        return;
+      }
+      napis(vyzva, () => t('vyzva-' + s.druh, s, cviceni.o));
+      napis(napoveda, () => '');
+      povol();
+      tlacitkaSloupcu();
+      zaostri();
+    }
+
+    // Focus on what the next move takes: the bar under the cursor, or the
+    // first of its buttons, the same each time (unless it is on the button
+    // that shows a step, to show another).
+    function zaostri() {
+      const s = tah();
+      if (!s || document.activeElement === prvek('ukaz-krok')) return;
+      if (s.druh === 'vymena') {
+        if (pole.children[kurzor]) pole.children[kurzor].focus();
+      } else {
+        prvek(s.druh === 'konec_kola' ? 'tlacitka-kola' : 'tlacitka-verdiktu').querySelector('button').focus();
+      }
+    }
+
+    function hotovo() {
+      const o = cviceni.o;
+      cviceni = null;
+      vybrany = null;
+      povol();
+      tlacitkaSloupcu();
+      napis(vyzva, () => t('cviceni-hotovo', o.k, o.odpoved));
+      panel.term.focus();
+      // (The next answer, when it was typed already, is held in its turn
+      // and starts its own exercise here.)
+      panel.propust();
+      if (!cviceni) panel.ukazOdpovedi();
+    }
+
+    // A move of the learner's, right or not: `sedi` tells, from the held line.
+    function tahni(sedi) {
+      const s = tah();
+      if (!s) return;
+      vybrany = null;
+      if (!sedi) {
+        pocty.chyby += 1;
+        cviceni.chyb += 1;
+        ukazSkore();
+        const druh = s.druh === 'mimo_okno' ? 'kandidat' : s.druh;
+        napis(napoveda, () => t('napoveda-' + druh));
+        napis(hlaseni, () => t('cviceni-ne', t('napoveda-' + druh)));
+        tlacitkaSloupcu();
+        zaostri();
+        return;
+      }
+      pocty.tahu += 1;
+      if (cviceni.chyb === 0) pocty.bezPomoci += 1;
+      cviceni.chyb = 0;
+      cviceni.x += 1;
+      ukazSkore();
+      const o = cviceni.o;
+      napis(hlaseni, () => t('cviceni-spravne', texty.popisKroku(s, o)));
+      ukaz(true);
+      dal();
+    }
+
+    function ukazKrok() {
+      const s = tah();
+      if (!s) return;
+      vybrany = null;
+      pocty.tahu += 1;
+      pocty.ukazano += 1;
+      cviceni.chyb = 0;
+      cviceni.x += 1;
+      ukazSkore();
+      const o = cviceni.o;
+      napis(hlaseni, () => t('cviceni-ukazano', texty.popisKroku(s, o)));
+      ukaz(true);
+      dal();
+    }
+
+    // A bar picked: the first of a pair, or the second (the same bar twice
+    // is an exchange of a key with itself).
+    function vyber(i) {
+      const s = tah();
+      if (!s || s.druh !== 'vymena') return;
+      kurzor = i;
+      if (vybrany === null) {
+        vybrany = i;
+        tlacitkaSloupcu();
+        pole.children[i].focus();
+        return;
+      }
+      const [a, b] = [vybrany, i].sort((x, y) => x - y);
+      tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j));
+    }
+
+    pole.addEventListener('click', (e) => {
+      const bar = e.target.closest('.sloupec');
+      if (bar && zapnuto) vyber([...pole.children].indexOf(bar));
+    });
+    pole.addEventListener('keydown', (e) => {
+      if (!zapnuto || !pole.classList.contains('vyber')) return;
+      const n = pole.children.length;
+      const posun = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
+      if (posun || e.key === 'Home' || e.key === 'End') {
+        e.preventDefault();
+        kurzor = e.key === 'Home' ? 0 : e.key === 'End' ? n - 1 : Math.max(0, Math.min(n - 1, kurzor + posun));
+        tlacitkaSloupcu();
+        pole.children[kurzor].focus();
+      } else if (e.key === ' ' || e.key === 'Enter') {
+        e.preventDefault();
+        vyber(kurzor);
+      }
+    });
+    for (const [id, vysledek] of Object.entries(KONEC_KOLA)) {
+      prvek(id).addEventListener('click', () => {
+        const s = tah();
+        if (s && s.druh === 'konec_kola') tahni(s.krok.vysledek === vysledek);
+      });
+    }
+    for (const [id, verdikt] of Object.entries(VERDIKTY)) {
+      prvek(id).addEventListener('click', () => {
+        const s = tah();
+        if (!s || (s.druh !== 'kandidat' && s.druh !== 'mimo_okno')) return;
+        tahni(verdikt === 'mimo_okno' ? s.druh === 'mimo_okno' : s.druh === 'kandidat' && s.krok.verdikt === verdikt);
+      });
+    }
+    prvek('ukaz-krok').addEventListener('click', ukazKrok);
+
+    return {
+      // Output held: once the held answer is whole, its exercise starts.
+      zadrzeno() {
+        if (!zapnuto || cviceni) return;
+        const beh = panel.beh;
+        const text = beh.zadrzeno.filter((k) => k.kanal === 1).map((k) => k.text).join('');
+        const ctenar = cteni.novyCtenar({ relistuje: beh.metoda.relistuje, sKroky: true });
+        ctenar.klice = beh.ctenar.klice;
+        const udalost = ctenar.pridej(text).find((u) => u.druh === 'odpoved');
+        if (!udalost) return;
+        const o = udalost.odpoved;
+        cviceni = { o, st: cteni.stavy(o), x: 0, chyb: 0 };
+        vybrany = null;
+        kurzor = 0;
+        hrac.zastav();
+        prehravac.hidden = true;
+        ukaz(false);
+        dal();
+      },
+      zapni(ano) {
+        zapnuto = ano;
+        sekce.hidden = !ano;
+        if (!ano) {
+          cviceni = null;
+          povol();
+          tlacitkaSloupcu();
+        }
+      },
+      novyBeh() {
+        cviceni = null;
+        vybrany = null;
+        Object.assign(pocty, { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 });
+        ukazSkore();
+        povol();
+        tlacitkaSloupcu();
+        napis(vyzva, () => t('vyzva-cviceni'));
+        for (const e of [napoveda, hlaseni]) napis(e, () => '');
+      },
+      // The bars were drawn anew (an answer shown): buttons again if wanted.
+      prekresleno: tlacitkaSloupcu,
+    };
+  }
+
+  window.stranka.cviceni = { novy };
+})();

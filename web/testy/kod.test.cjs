@@ -1,0 +1,63 @@
+// The routines' code as the page's code panel takes it from their headers
+// (web/kod.cjs): the whole routine, each step's line where its call is, and
+// a header it cannot place refused, naming the call.
+// Usage: node --test kod.test.cjs
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { spawnSync } = require('child_process');
+const { vyber } = require('../kod.cjs');
+
+const KOREN = path.join(__dirname, '..', '..');
+const ROZDEL = fs.readFileSync(path.join(KOREN, 'rozdel', 'rozdel.h'), 'utf8');
+const PORADI = fs.readFileSync(path.join(KOREN, 'poradi', 'poradi.h'), 'utf8');
+
+// The header with the line holding `co` and the one after it swapped.
+function posunDolu(text, co) {
+  const r = text.split('\n');
+  const i = r.findIndex((x) => x.includes(co));
+  [r[i], r[i + 1]] = [r[i + 1], r[i]];
+  return r.join('\n');
+}
+
+test('the whole routine, and each step on the line of its call', () => {
+  const r = vyber(ROZDEL, 'rozdel_po_krocich');
+  assert.match(r.radky[0], /int rozdel_po_krocich\(P \*p, int k, K &kroky, volba_pivotu &pivot\) \{$/, 'the routine, not its overload');
+  assert.equal(r.radky[r.radky.length - 1], '}');
+  const telo = ROZDEL.slice(ROZDEL.indexOf(r.radky[0]));
+  assert.ok(telo.startsWith(r.radky.join('\n')), 'every line as it stands in the header');
+  for (const [druh, volani] of [['usek', 'kroky.usek('], ['vymena', 'kroky.vymena('], ['konec_kola', 'kroky.konec_kola('],
+    ['navrat', 'return k;'], ['bez_odpovedi', 'return -1;']]) {
+    assert.ok(r.radky[r.kroky[druh]].includes(volani), druh);
+  }
+  const p = vyber(PORADI, 'k_max_po_krocich');
+  for (const v of ['je_to_on', 'mensi', 'vetsi']) assert.match(p.radky[p.kroky['kandidat:' + v]], new RegExp('kroky\\.kandidat\\(.*verdikt::' + v));
+  assert.ok(p.radky[p.kroky.mimo_okno].includes('kroky.mimo_okno('));
+  assert.deepEqual(p.naslouchac.map((i) => p.radky[i].trim().split('(')[0]),
+    ['kroky.mimo_okno', 'kroky.kandidat', 'kroky.kandidat', 'kroky.kandidat'], 'only the listener\'s own lines dimmed');
+});
+
+test('a call moved down a line moves its step\'s line', () => {
+  const pred = vyber(ROZDEL, 'rozdel_po_krocich');
+  const po = vyber(posunDolu(ROZDEL, 'kroky.usek('), 'rozdel_po_krocich');
+  assert.equal(po.kroky.usek, pred.kroky.usek + 1);
+  assert.equal(po.kroky.vymena, pred.kroky.vymena);
+});
+
+test('a call it cannot place stops the build, naming the call', () => {
+  const dvakrat = ROZDEL.replace('kroky.vymena(i, j, p);', 'kroky.vymena(i, j, p);\n                kroky.vymena(i, j, p);');
+  assert.throws(() => vyber(dvakrat, 'rozdel_po_krocich'), /kroky\.vymena\( is on 2 lines/);
+  assert.throws(() => vyber(PORADI.replace('verdikt::mensi, min, max', 'v, min, max'), 'k_max_po_krocich'),
+    /kroky\.kandidat\( … verdikt::mensi is on no line/);
+  // (And so the build: the tool exits with the message.)
+  const kopie = path.join(fs.mkdtempSync(path.join(require('os').tmpdir(), 'prvky-kod-')), 'rozdel.h');
+  fs.writeFileSync(kopie, ROZDEL.replace('kroky.konec_kola(i, j, vpravo, vlevo);', ''));
+  const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'kod.cjs'), kopie, path.join(KOREN, 'poradi', 'poradi.h')]);
+  fs.rmSync(path.dirname(kopie), { recursive: true, force: true });
+  assert.notEqual(r.status, 0);
+  assert.match(r.stderr.toString(), /kroky\.konec_kola\( is on no line/);
+  assert.equal(r.stdout.toString(), '', 'nothing for the page');
+});
