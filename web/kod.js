@@ -56,13 +56,14 @@
         for (const r of radky) r.removeAttribute('aria-current');
         const r = radky[i];
         r.setAttribute('aria-current', 'step');
+        zobrazeno = { s, o, i };
+        // (Shown first: a hidden box has no sizes to scroll by.)
+        viditelnost();
         // (Into view inside the code's own box; the page stays where it is.)
         const nahore = r.offsetTop - text.offsetTop;
         if (nahore < text.scrollTop || nahore + r.offsetHeight > text.scrollTop + text.clientHeight) {
           text.scrollTop = Math.max(0, nahore - text.clientHeight / 3);
         }
-        zobrazeno = { s, o, i };
-        viditelnost();
         popis();
       },
       vycisti() {

@@ -1446,13 +1446,17 @@ chromium('kod', async () => {
       const videne = await s.eval((pocet) => Array.from({ length: pocet }, (_, x) => {
         window.prvky.krok(x);
         const soucasne = document.querySelectorAll('#kod-text [aria-current="step"]');
+        const box = document.getElementById('kod-text').getBoundingClientRect();
+        const r = soucasne.length ? soucasne[0].getBoundingClientRect() : null;
         return { pocet: soucasne.length, radek: soucasne.length ? Number(soucasne[0].dataset.radek) : null,
-          text: soucasne.length ? soucasne[0].textContent : null, proc: document.getElementById('proc').textContent };
+          text: soucasne.length ? soucasne[0].textContent : null, proc: document.getElementById('proc').textContent,
+          videt: Boolean(r) && r.top >= box.top && r.bottom <= box.bottom };
       }), cekane.length);
       videne.forEach((v, x) => {
         const jak = program + klice + ', ' + otazka.trim() + ', step ' + x;
         assert.deepEqual([v.pocet, v.radek, v.text], [1, cekane[x], radky[od + cekane[x]]], jak + ': the line of its call');
         assert.ok(v.proc.length > 20, jak + ': why');
+        assert.ok(v.videt, jak + ': the line in view in the code\'s box');
       });
     }
     const cesky = await text(s, 'proc');
