@@ -1362,6 +1362,8 @@ vsude('cviceni', async () => {
 // held answer reaches the terminal, its log or the bars before the last step.
 chromium('cviceni-chyby', async () => {
   let s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('3\n'));
+  // (Clicks go to where a bar stands: with motion, one may still be sliding.)
+  await s.p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
   await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
   const bary = () => s.eval(() => Array.from(document.querySelectorAll('#pole .sloupec'), (e) => e.dataset.klic).join(','));
   assert.equal(await bary(), '5,3,8,1,9,2,7,4,6,10');
