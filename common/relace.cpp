@@ -99,8 +99,15 @@ struct volby {
     volba_pivotu pivot;
 };
 
-// Reads the command line into `v`; false when it holds anything else.
-bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v) {
+// What was wrong with a command line: the argument, and what of it.
+struct chyba_volby {
+    enum class druh : unsigned char { neznama, hodnota, argument } co = druh::neznama;
+    const char *arg = "";
+};
+
+// Reads the command line into `v`; false when it holds anything else,
+// said in `chyba`.
+bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v, chyba_volby &chyba) {
     for (int a = 1; a < argc; ++a) {
         // An option's value: the next argument, or what follows "=".
         const char *hodnota = nullptr;
@@ -122,6 +129,8 @@ bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v) {
             return true;
         };
         unsigned long long n;
+        const char *arg = argv[a];
+        chyba = {chyba_volby::druh::hodnota, arg};
         if (stejne(argv[a], "--kroky")) {
             v.kroky = true;
         } else if (stejne(argv[a], "--pocty")) {
@@ -149,6 +158,7 @@ bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v) {
             v.pivot.stav = static_cast<std::uint32_t>(n);
             v.s_pivotem = true;
         } else {
+            chyba.co = arg[0] == '-' ? chyba_volby::druh::neznama : chyba_volby::druh::argument;
             return false;
         }
     }
@@ -183,16 +193,47 @@ bool odpovez_na(const program_vyberu &program, volby &v, polozky &p, polozky &pr
     return true;
 }
 
+// The argument as a line can show it: printable ASCII as it is, any other
+// byte and the backslash as \xNN (a terminal is given no control
+// sequence), at most 64 bytes.
+void pis_argument(vystup &o, const char *arg) {
+    static const char hex[] = "0123456789abcdef";
+    std::size_t i = 0;
+    for (; arg[i] && i < 64; ++i) {
+        unsigned char z = static_cast<unsigned char>(arg[i]);
+        if (z >= ' ' && z < 127 && z != '\\') {
+            char c[2] = {static_cast<char>(z), '\0'};
+            o.retezec(c);
+        } else {
+            char c[5] = {'\\', 'x', hex[z >> 4], hex[z & 15], '\0'};
+            o.retezec(c);
+        }
+    }
+    if (arg[i])
+        o.text("...");
+}
+
 } // namespace
 
 int relace(const program_vyberu &program, int argc, char **argv) {
     volby v;
-    if (!cti_volby(program, argc, argv, v)) {
-        // Standard output is the dialogue's: the usage goes beside it.
-        // Should that fail too, the status still says what went wrong.
-        vystup chyby(kanal(standardni::chyby), false);
-        pis_pouziti(chyby, program);
-        chyby.vyprazdni();
+    chyba_volby chyba;
+    if (!cti_volby(program, argc, argv, v, chyba)) {
+        // Standard output is the dialogue's: what was wrong goes beside it,
+        // naming the argument. Should that fail too, the status still says.
+        vystup o(kanal(standardni::chyby), false);
+        o.retezec(program.nazev);
+        if (chyba.co == chyba_volby::druh::neznama)
+            o.text(": neznama volba '");
+        else if (chyba.co == chyba_volby::druh::hodnota)
+            o.text(": chybna hodnota volby '");
+        else
+            o.text(": nadbytecny argument '");
+        pis_argument(o, chyba.arg);
+        o.text("'; napoveda: ");
+        o.retezec(program.nazev);
+        o.text(" --help\n");
+        o.vyprazdni();
         return chybne_pouziti;
     }
     const bool napoveda = v.napoveda, verze = v.verze;

@@ -86,7 +86,7 @@ std::vector<pripad> stepsAndTheCommandLine() {
         {"k outside 1..10 scans all the same", PRIKLAD_SOUBOR, "0",
          ZACATEK + hledam(0, NEEXISTUJE) + KROKY_0 + VYZVA + "\n", 0, {"--kroky"}},
         {"--version", {}, "", "poradi " PRVKY_VERZE "\n", 0, {"--version"}},
-        {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"-k"}, pouziti("poradi")},
+        {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"-k"}, spatne("poradi", "neznama volba", "-k")},
     };
 }
 INSTANTIATE_TEST_SUITE_P(StepsAndTheCommandLine, PoradiProgram, testing::ValuesIn(stepsAndTheCommandLine()), jmeno_pripadu);

@@ -656,17 +656,17 @@ TEST(Programy, AKeyFileOfAnotherNumberIsRefused) {
             EXPECT_EQ(v.vystup, t.vystup);
             EXPECT_EQ(v.status, 1);
         }
-        const std::vector<std::vector<std::string>> spatne = {
+        const std::vector<std::vector<std::string>> chybne = {
             {"--pocet", "0"}, {"--pocet", "65537"}, {"--pocet"}, {"--pocet", "deset"}, {"--pocet", "-5"},
             {"--pocet="}, {"--pocet", "1e3"}, {"--pocet", "+10"}, {"--pocet", "99999999999999999999"}};
-        for (const auto &argumenty : spatne) {
+        for (const auto &argumenty : chybne) {
             SCOPED_TRACE(std::string(p.nazev) + " " + testing::PrintToString(argumenty));
             slozka_behu s;
             pripojeni spojeni;
             spojeni.argumenty = argumenty;
             vysledek v = spust_v(s, p.cesta, {PRIKLAD}, "1\n", {}, spojeni);
             EXPECT_EQ(v.vystup, "");
-            EXPECT_EQ(v.chyby, pouziti(p.nazev));
+            EXPECT_EQ(v.chyby, spatne(p.nazev, "chybna hodnota volby", argumenty[0]));
             EXPECT_EQ(v.status, 64);
         }
     }
@@ -680,7 +680,7 @@ TEST(Programy, PoradiTakesNoPivot) {
         pripojeni spojeni;
         spojeni.argumenty = argumenty;
         vysledek v = spust_v(s, PROGRAMY[1].cesta, {PRIKLAD}, "1\n", {}, spojeni);
-        EXPECT_EQ(v.chyby, pouziti("poradi"));
+        EXPECT_EQ(v.chyby, spatne("poradi", "neznama volba", argumenty[0]));
         EXPECT_EQ(v.status, 64);
     }
 }

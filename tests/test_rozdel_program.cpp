@@ -192,10 +192,16 @@ std::vector<pripad> stepsAndTheCommandLine() {
          0, {"--kroky", "--kroky"}},
         {"a refused key file shows no steps", klicovy_soubor("1 2 2"), "3\n", opakovany(2), 1, {"--kroky"}},
         {"--version", {}, "", "rozdel " PRVKY_VERZE "\n", 0, {"--version"}},
-        {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--kroku"}, pouziti("rozdel")},
+        {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--kroku"}, spatne("rozdel", "neznama volba", "--kroku")},
         {"a stray argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--kroky", "cisla.txt"},
-         pouziti("rozdel")},
-        {"an empty argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {""}, pouziti("rozdel")},
+         spatne("rozdel", "nadbytecny argument", "cisla.txt")},
+        {"an empty argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {""}, spatne("rozdel", "nadbytecny argument", "")},
+        // (What a terminal would take for a control sequence, or a backslash,
+        // is shown as \xNN; a long argument is cut.)
+        {"an unknown option with a control character", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--\x1b[2J\\\xe9"},
+         spatne("rozdel", "neznama volba", "--\\x1b[2J\\x5c\\xe9")},
+        {"a long unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--" + std::string(100, 'x')},
+         spatne("rozdel", "neznama volba", "--" + std::string(62, 'x') + "...")},
     };
 }
 INSTANTIATE_TEST_SUITE_P(StepsAndTheCommandLine, RozdelProgram, testing::ValuesIn(stepsAndTheCommandLine()), jmeno_pripadu);
@@ -235,11 +241,11 @@ std::vector<pripad> pivotsAndCounts() {
              "  konec kola: i 3, j 1, nalezeno\n  porovnani 11, vymeny 3\n10,9,8,1,3,2,7,4,6,5\n" + VYZVA + "\n",
          0, {"--pocty", "--kroky"}},
         // (The status is the documented number itself, not the constant.)
-        {"an unknown rule", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "posledni"}, pouziti("rozdel")},
-        {"a rule missing", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot"}, pouziti("rozdel")},
+        {"an unknown rule", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "posledni"}, spatne("rozdel", "chybna hodnota volby", "--pivot")},
+        {"a rule missing", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot"}, spatne("rozdel", "chybna hodnota volby", "--pivot")},
         {"a seed past 32 bits", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "nahodny", "--seed", "4294967296"},
-         pouziti("rozdel")},
-        {"a seed that is no number", PRIKLAD_SOUBOR, "3\n", "", 64, {"--seed", "-1"}, pouziti("rozdel")},
+         spatne("rozdel", "chybna hodnota volby", "--seed")},
+        {"a seed that is no number", PRIKLAD_SOUBOR, "3\n", "", 64, {"--seed", "-1"}, spatne("rozdel", "chybna hodnota volby", "--seed")},
     };
 }
 INSTANTIATE_TEST_SUITE_P(PivotsAndCounts, RozdelProgram, testing::ValuesIn(pivotsAndCounts()), jmeno_pripadu);

@@ -39,7 +39,14 @@ inline std::string utf16(const std::u16string &text, bool big_endian = false) {
     return r;
 }
 
-// The one line of usage a wrong command line gets on standard error.
+// The one line a wrong command line gets on standard error: the argument
+// (`arg`) and what of it was wrong, `co`: "neznama volba", "chybna hodnota
+// volby" or "nadbytecny argument".
+inline std::string spatne(const std::string &program, const std::string &co, const std::string &arg) {
+    return program + ": " + co + " '" + arg + "'; napoveda: " + program + " --help\n";
+}
+
+// The usage line --help opens with.
 inline std::string pouziti(const std::string &program) {
     if (program == "rozdel")
         return "Pouziti: rozdel [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--help] [--version]\n";
