@@ -128,10 +128,20 @@
       napis(prvek('konec-cviceni'), () => t('konec-cviceni', spravne, celkem));
     }
 
-    tip.addEventListener('keydown', (e) => { if (e.key === 'Enter') odesli(tip.value); });
+    // (Enter is taken here: once the answer is out, focus moves to the
+    // terminal, which would take the rest of that key for a line of its own.)
+    tip.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      odesli(tip.value);
+    });
     prvek('odeslat-tip').addEventListener('click', () => odesli(tip.value));
     prvek('tip-neexistuje').addEventListener('click', () => odesli(null));
-    tipPoradi.addEventListener('keydown', (e) => { if (e.key === 'Enter') odesliPoradi(false); });
+    tipPoradi.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      odesliPoradi(false);
+    });
     prvek('odeslat-poradi').addEventListener('click', () => odesliPoradi(false));
     prvek('preskocit-poradi').addEventListener('click', () => odesliPoradi(true));
 

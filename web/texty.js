@@ -35,7 +35,7 @@
     'pole': ['Pole klíčů', 'The array of keys'],
     'pole-klice': [(klice) => 'Pole klíčů: ' + klice.join(', '), (klice) => 'The array of keys: ' + klice.join(', ')],
     'pole-odpoved': [(o) => '; odpověď ' + o, (o) => '; the answer ' + o],
-    'pole-ruzne': [(r) => '; jinak, než jste tipli, na pozicích ' + r.join(', '),
+    'pole-ruzne': [(r) => '; jinak, než zněl tvůj tip, na pozicích ' + r.join(', '),
       (r) => '; not as you predicted at positions ' + r.join(', ')],
     'chyba-stranky': ['Chyba stránky', 'A fault of the page'],
 
@@ -177,11 +177,11 @@
 
     // predict first
     'skore': [(s, c) => s + ' z ' + c, (s, c) => s + ' of ' + c],
-    'vyzva-volna': ['Pošlete v terminálu otázku, číslo k. Odpověď se ukáže, až ji tipnete.',
+    'vyzva-volna': ['Pošli v terminálu otázku, číslo k. Odpověď se ukáže, až ji tipneš.',
       'Send a question, a number k, in the terminal. Its answer shows once you have predicted it.'],
     'vyzva-otazka': [(k) => 'Otázka k = ' + k + ': který klíč je ' + k + '. největší?',
       (k) => 'Question k = ' + k + ': which key is the ' + radova(k) + ' largest?'],
-    'vyzva-vypis': ['A jak bude pole vypsané po rozdělení? (Můžete přeskočit.)',
+    'vyzva-vypis': ['A jak bude pole vypsané po rozdělení? (Můžeš přeskočit.)',
       'And how will the array be listed after the partition? (You may skip this.)'],
     'tip-chybny': ['Tip je klíč, celé číslo, nebo „neexistuje“.', 'A prediction is a key, a whole number, or "no such key".'],
     'tip-zadny': [(k, n) => 'takový klíč neexistuje: k = ' + k + ' není mezi 1 a ' + n,
@@ -190,8 +190,8 @@
     'spravne': ['Správně: ', 'Right: '],
     'spatne': ['Špatně: ', 'Wrong: '],
     'tip-existuje': [' Takový klíč existuje.', ' There is such a key.'],
-    'tip-vetsi': [(x) => ' Váš klíč ' + x + ' je větší.', (x) => ' Your key ' + x + ' is larger.'],
-    'tip-mensi': [(x) => ' Váš klíč ' + x + ' je menší.', (x) => ' Your key ' + x + ' is smaller.'],
+    'tip-vetsi': [(x) => ' Tvůj klíč ' + x + ' je větší.', (x) => ' Your key ' + x + ' is larger.'],
+    'tip-mensi': [(x) => ' Tvůj klíč ' + x + ' je menší.', (x) => ' Your key ' + x + ' is smaller.'],
     'vypis-chybny': [(n) => 'Výpis je ' + n + ' klíčů oddělených čárkami, např. 10,9,8,…',
       (n) => 'A listing is ' + n + ' keys separated by commas, say 10,9,8,…'],
     'vypis-spravne': [(v) => 'Výpis správně: ' + v.join(','), (v) => 'The listing is right: ' + v.join(',')],
@@ -202,10 +202,10 @@
     'konec-cviceni': [(s, c) => 'Konec cvičení: ' + s + ' z ' + c + ' správně.', (s, c) => 'End of the exercise: ' + s + ' of ' + c + ' right.'],
 
     // the exercise: a state of cteni.stavy still to be made, and its answer
-    'vyzva-cviceni': ['Zeptejte se v terminálu na k: každý krok odpovědi pak uděláte sami.',
+    'vyzva-cviceni': ['Zeptej se v terminálu na k: každý krok odpovědi pak uděláš sám.',
       'Ask for a k in the terminal: you then make each step of the answer yourself.'],
     'vyzva-vymena': [(s) => 'Úsek ' + s.usek[0] + '..' + s.usek[1] + ', pivot ' + s.pivot
-      + '. Vyberte dva sloupce, které se teď vymění (tentýž dvakrát pro výměnu se sebou).',
+      + '. Vyber dva sloupce, které se teď vymění (tentýž dvakrát pro výměnu se sebou).',
     (s) => 'Range ' + s.usek[0] + '..' + s.usek[1] + ', pivot ' + s.pivot
       + '. Pick the two bars exchanged next (the same one twice for an exchange with itself).'],
     'vyzva-konec_kola': [(s) => 'Kolo v úseku ' + s.usek[0] + '..' + s.usek[1] + ' skončilo. Jak hledání pokračuje?',
@@ -231,7 +231,7 @@
     'cviceni-ne': [(n) => 'Ne: ' + n, (n) => 'No: ' + n],
     'cviceni-ukazano': [(v) => 'Ukázáno: ' + v, (v) => 'Shown: ' + v],
     'cviceni-hotovo': [(k, o) => 'Hotovo: ' + (o === null ? 'takový prvek neexistuje' : k + '. největší klíč je ' + o)
-      + '. Zeptejte se v terminálu na další k.',
+      + '. Zeptej se v terminálu na další k.',
     (k, o) => 'Done: ' + (o === null ? 'there is no such key' : 'the ' + radova(k) + ' largest key is ' + o) + '. Ask for another k in the terminal.'],
     'skore-cviceni': [(s, c) => s + ' z ' + c + ' ' + (c === 1 ? 'kroku' : 'kroků') + ' bez pomoci',
       (s, c) => s + ' of ' + anglicky(c, 'move', 'moves') + ' without help'],

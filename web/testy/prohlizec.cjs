@@ -965,10 +965,10 @@ chromium('hadani', async () => {
   const s = await otevri('?rezim=hadani&program=poradi&klice=' + encodeURIComponent(PRIKLAD)
     + '&vstup=' + encodeURIComponent(vstup));
   const otazky = [
-    { k: 3, tip: '5', jak: 'spatne', veta: /3\. největší klíč je 8\. Váš klíč 5 je menší\./, skore: '0 z 1' },
+    { k: 3, tip: '5', jak: 'spatne', veta: /3\. největší klíč je 8\. Tvůj klíč 5 je menší\./, skore: '0 z 1' },
     { k: 11, tip: null, jak: 'spravne', veta: /^Správně: takový klíč neexistuje: k = 11 není mezi 1 a 10\.$/, skore: '1 z 2' },
     { k: 7, tip: '4', jak: 'spravne', veta: /^Správně: 7\. největší klíč je 4\.$/, skore: '2 z 3' },
-    { k: 2, tip: '10', jak: 'spatne', veta: /^Špatně: 2\. největší klíč je 9\. Váš klíč 10 je větší\.$/, skore: '2 z 4' },
+    { k: 2, tip: '10', jak: 'spatne', veta: /^Špatně: 2\. největší klíč je 9\. Tvůj klíč 10 je větší\.$/, skore: '2 z 4' },
   ];
   let pred = ZACATEK + VYZVA;
   for (const o of otazky) {
@@ -1017,6 +1017,30 @@ chromium('hadani', async () => {
   assert.match(await text(t, 'vyzva-tipu'), /k = 3:/, 'the copied link asks the same questions');
   await t.zavri();
   await zavri(s);
+});
+
+// Enter that sends a prediction or a listing stays there: the terminal,
+// which has the focus next, gets no line of it, so the next k typed echoes
+// right after the prompt (and the answer was held until the prediction).
+vsude('hadani-enter', async () => {
+  for (const [program, vypis] of [['rozdel', '10,9,8,1,3,2,7,4,6,5'], ['poradi', null]]) {
+    const s = await otevri('?rezim=hadani&program=' + program + '&vstup=' + encodeURIComponent('3\n'));
+    await tipCeka(s);
+    await s.klik('#tip');
+    await s.napis('8\n');
+    if (vypis) {
+      await s.cekej(() => !document.getElementById('radek-poradi').hidden);
+      await s.napis(vypis + '\n');
+    }
+    await s.cekej(() => window.prvky.vystup().includes('hledam 3 nejvetsi prvek: 8'));
+    await s.cekej(() => document.activeElement.classList.contains('xterm-helper-textarea'));
+    await s.napis('7\n');
+    await s.cekej(() => !document.getElementById('tip').disabled);
+    const radky = (await s.eval(() => window.prvky.obrazovka())).split('\n');
+    const vyzvy = radky.filter((r) => r.includes('Zadej k-ty nejvetsi prvek'));
+    assert.equal(vyzvy[vyzvy.length - 1].trimEnd(), ' Zadej k-ty nejvetsi prvek (-1 pro ukonceni):7', program + ': 7 echoed after the prompt');
+    await zavri(s);
+  }
 });
 
 // The lesson modes in every engine: a prediction graded, and one line
