@@ -10,6 +10,15 @@
   // Beyond this many keys the bars are a dense strip, with no label each.
   const HUSTE = 60;
 
+  // A bar's badge and the scans under it, from its marks (data-*), side by
+  // side: the pivot keeps its own while it is exchanged.
+  function oznac(e) {
+    const ma = (z) => e.hasAttribute('data-' + z);
+    e.children[0].textContent = [ma('pivot') && 'pivot', ma('vymena') && '⇄', ma('kandidat') && '?', ma('odpoved') && '★',
+      ma('ruzny') && '≠', ma('vybrany') && '✓'].filter(Boolean).join(' ');
+    e.children[3].textContent = [ma('i') && 'i', ma('j') && 'j'].filter(Boolean).join(' ');
+  }
+
   // The bars in `pole`, one a key, drawn from a state; they slide to
   // their new places in the time `tempo()` gives a step.
   function noveSloupce(pole, tempo) {
@@ -24,11 +33,22 @@
       const nejmensi = Math.min(...cisla), nejvetsi = Math.max(...cisla);
       const znovu = s.poradi.length !== sloupce.size || s.poradi.some((k) => !sloupce.has(k));
       if (znovu) {
+        // (A bar: its badge above it, its key in it, its position and the
+        // scans standing at it under it. Real elements, so that they can
+        // be measured.)
         sloupce = new Map(s.poradi.map((k) => {
           const e = document.createElement('div');
           e.className = 'sloupec';
           e.dataset.klic = k;
-          e.textContent = k;
+          for (const [trida, text] of [['odznak', ''], ['klic', k], ['pozice', ''], ['skeny', ''], ['skryte', '']]) {
+            const c = document.createElement('span');
+            c.className = trida;
+            c.textContent = text;
+            // (What a screen reader hears of a bar, where it is more than a
+            // part of the picture, is its name: position and key.)
+            if (trida !== 'skryte') c.setAttribute('aria-hidden', 'true');
+            e.append(c);
+          }
           return [k, e];
         }));
       }
@@ -54,6 +74,8 @@
         e.toggleAttribute('data-i', Boolean(s.skeny) && s.skeny[0] === i);
         e.toggleAttribute('data-j', Boolean(s.skeny) && s.skeny[1] === i);
         e.toggleAttribute('data-ruzny', Boolean(s.ruzne && s.ruzne.includes(i)));
+        e.children[2].textContent = String(i);
+        oznac(e);
       });
       if (pohyb) posun(predtim);
       popisPole();
@@ -74,6 +96,7 @@
 
     function popisPole() {
       const s = nakresleno;
+      for (const e of pole.children) e.children[4].textContent = t('sloupec', e.dataset.pozice, e.dataset.klic);
       pole.setAttribute('aria-label', !s ? t('pole') : t('pole-klice', s.poradi)
         + (s.odpoved !== undefined && s.odpoved !== null ? t('pole-odpoved', s.odpoved) : '')
         + (s.ruzne && s.ruzne.length ? t('pole-ruzne', s.ruzne) : ''));
@@ -248,5 +271,5 @@
     };
   }
 
-  window.stranka.prehravac = { novy };
+  window.stranka.prehravac = { novy, oznac };
 })();

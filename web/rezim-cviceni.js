@@ -8,7 +8,7 @@
 'use strict';
 
 (() => {
-  const { cteni, texty } = window.stranka;
+  const { cteni, texty, prehravac: prehravacModul } = window.stranka;
   const { t, napis } = texty;
   const prvek = (id) => document.getElementById(id);
 
@@ -54,8 +54,8 @@
       pole.classList.toggle('vyber', druh === 'vymena');
     }
 
-    // The bars as buttons while a pair is wanted: each names its position
-    // and key; one of them is the cursor the arrows move.
+    // The bars as buttons while a pair is wanted (each named by its
+    // position and key); one of them is the cursor the arrows move.
     function tlacitkaSloupcu() {
       const bary = [...pole.children];
       const vyber = zapnuto && Boolean(tah()) && tah().druh === 'vymena';
@@ -64,14 +64,14 @@
       bary.forEach((e, i) => {
         if (vyber) {
           e.setAttribute('role', 'button');
-          e.setAttribute('aria-label', t('sloupec', i, e.dataset.klic));
           e.setAttribute('aria-pressed', String(vybrany === i));
           e.tabIndex = i === kurzor ? 0 : -1;
         } else {
-          for (const a of ['role', 'aria-label', 'aria-pressed', 'tabindex']) e.removeAttribute(a);
+          for (const a of ['role', 'aria-pressed', 'tabindex']) e.removeAttribute(a);
         }
         e.toggleAttribute('data-kurzor', vyber && i === kurzor);
         e.toggleAttribute('data-vybrany', vyber && vybrany === i);
+        prehravacModul.oznac(e);
       });
     }
 

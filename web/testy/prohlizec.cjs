@@ -638,13 +638,84 @@ chromium('znacka', async () => {
     return {
       kontrast: (Math.max(a, c) + 0.05) / (Math.min(a, c) + 0.05),
       obrys: getComputedStyle(oznaceny).outlineStyle,
-      stitek: getComputedStyle(oznaceny, '::before').content,
+      stitek: oznaceny.querySelector('.odznak').textContent,
     };
   });
   assert.ok(r.kontrast >= 3, 'the mark against its neighbours: ' + r.kontrast.toFixed(2) + ':1');
   assert.notEqual(r.obrys, 'none', 'the mark has an outline');
-  assert.notEqual(r.stitek, 'none', 'the mark has a label');
+  assert.equal(r.stitek, '★', 'the mark has a label');
   await zavri(s);
+});
+
+// The bars' labels, measured at every step of an answer in every mode, from
+// a phone to a projector: keys and positions large enough to read (12 px on
+// a phone, 16 px at 1280 px), every badge on one line and over no label of
+// any bar, and the pivot's badge kept beside the exchange's.
+const PRES_STITKY = () => {
+  const rect = (e) => e.getBoundingClientRect();
+  const pres = (a, c) => a.left < c.right - 0.5 && c.left < a.right - 0.5 && a.top < c.bottom - 0.5 && c.top < a.bottom - 0.5;
+  const vady = [];
+  for (const pole of document.querySelectorAll('.pole:not(.husta)')) {
+    if (!pole.offsetParent) continue;
+    const stitky = Array.from(pole.querySelectorAll('.klic, .pozice, .skeny')).filter((e) => e.textContent);
+    for (const e of stitky.filter((x) => !x.classList.contains('skeny'))) {
+      const px = parseFloat(getComputedStyle(e).fontSize);
+      if (px < (window.innerWidth >= 1280 ? 16 : 12)) vady.push(pole.id + ': a ' + e.className + ' label of ' + px + ' px');
+    }
+    for (const o of pole.querySelectorAll('.odznak')) {
+      if (!o.textContent) continue;
+      const r = rect(o);
+      if (o.getClientRects().length !== 1 || r.height > 1.7 * parseFloat(getComputedStyle(o).fontSize)) {
+        vady.push(pole.id + ': the badge "' + o.textContent + '" broken');
+      }
+      for (const e of stitky) if (pres(r, rect(e))) vady.push(pole.id + ': the badge "' + o.textContent + '" over the label ' + e.textContent);
+    }
+  }
+  return vady;
+};
+chromium('stitky', async () => {
+  const rezimy = [
+    ['rozdel', '?program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'), [undefined]],
+    ['poradi', '?program=poradi&vstup=' + encodeURIComponent('7\n'), [undefined]],
+    ['srovnani', '?rezim=srovnani&pivot=k&vstup=' + encodeURIComponent('7\n'), ['rozdel', 'poradi']],
+  ];
+  let pivotSVymenou = 0;
+  for (const sirka of [320, 360, 768, 1280]) {
+    for (const [jak, dotaz, panely] of rezimy) {
+      const s = await b.stranka();
+      await s.p.setViewport({ width: sirka, height: 800, hasTouch: sirka < 600, isMobile: sirka < 600 });
+      await s.goto(sluzba.adresa + '/' + dotaz);
+      await s.cekej(() => window.prvky && window.prvky.pripraveno());
+      await s.cekej((n) => n.every((x) => window.prvky.kroky(x) > 1), 10000, panely);
+      for (const nazev of panely) {
+        const kroku = await s.eval((n) => window.prvky.kroky(n), nazev);
+        for (let x = 0; x < kroku; x++) {
+          await s.eval((k, n) => window.prvky.krok(k, n), x, nazev);
+          await snimek(s);
+          assert.deepEqual(await s.eval(PRES_STITKY), [], jak + ' at ' + sirka + ' px, step ' + x);
+          if (await s.eval(() => Boolean(document.querySelector('.pole [data-pivot][data-vymena]')))) {
+            assert.equal(await s.eval(() => document.querySelector('.pole [data-pivot][data-vymena] .odznak').textContent), 'pivot ⇄',
+              jak + ': the pivot exchanged keeps its badge beside the exchange\'s');
+            pivotSVymenou += 1;
+          }
+        }
+      }
+      await s.zavri();
+    }
+    // (The exercise, as it opens and at every step it shows.)
+    const s = await b.stranka();
+    await s.p.setViewport({ width: sirka, height: 800, hasTouch: sirka < 600, isMobile: sirka < 600 });
+    await s.goto(sluzba.adresa + '/?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'));
+    await s.cekej(() => window.prvky && window.prvky.pripraveno());
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    for (let x = 0; await s.eval(() => !document.getElementById('ukaz-krok').disabled); x++) {
+      await snimek(s);
+      assert.deepEqual(await s.eval(PRES_STITKY), [], 'cviceni at ' + sirka + ' px, move ' + x);
+      await s.klik('#ukaz-krok');
+    }
+    await s.zavri();
+  }
+  assert.ok(pivotSVymenou > 0, 'an exchange that moves the pivot was measured');
 });
 
 // No horizontal scrolling, every terminal line inside the terminal, every
@@ -1155,8 +1226,9 @@ const textyStranky = (s) => s.eval(() => {
   const r = [];
   const vidi = (e) => (e.checkVisibility ? e.checkVisibility() : e.getClientRects().length > 0);
   document.querySelectorAll('body *').forEach((e, i) => {
-    // (The routine's code is C++, in either language.)
-    if (e.closest('.terminal, script, style, svg, .kod-text')) return;
+    // (The routine's code is C++, and the bars' labels keys, positions and
+    // signs, in either language.)
+    if (e.closest('.terminal, script, style, svg, .kod-text, .pole')) return;
     // (A terminal's transcript for screen readers holds the dialogue, which
     // stays as it is; its name is the page's.)
     const vlastni = e.closest('[role="log"]') ? ''
