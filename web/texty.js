@@ -15,7 +15,11 @@
   };
   const porovnani = [(n) => mnozne(n, 'porovnání', 'porovnání', 'porovnání'), (n) => anglicky(n, 'comparison', 'comparisons')];
   const vymen = [(n) => mnozne(n, 'výměna', 'výměny', 'výměn'), (n) => anglicky(n, 'exchange', 'exchanges')];
-  const okno = (o) => '(' + o[0] + ', ' + o[1] + ')';
+  // A window of the rank scan, whose bounds start outside the keys' range:
+  // such a bound is said as none yet (Czech, English).
+  const { nejmensi, nejvetsi } = window.stranka.fakta;
+  const okno = (o, en) => '(' + (o[0] < nejmensi ? (en ? 'no lower bound yet' : 'zatím bez dolní meze') : o[0]) + ', '
+    + (o[1] > nejvetsi ? (en ? 'no upper bound yet' : 'zatím bez horní meze') : o[1]) + ')';
 
   // id: [Czech, English], each a text or a function of the values it takes.
   const TEXTY = {
@@ -64,14 +68,14 @@
       + { dal_vpravo: 'The search goes on to the right.', dal_vlevo: 'The search goes on to the left.', nalezeno: 'Found.',
         znovu: 'The same range again.' }[k.vysledek]],
     'krok-mimo-okno': [(k, o) => 'Pozice ' + k.pozice + ': klíč ' + k.klic + ' leží mimo okno ' + okno(o) + ', takže se nepočítá.',
-      (k, o) => 'Position ' + k.pozice + ': key ' + k.klic + ' lies outside the window ' + okno(o) + ', so it is not counted.'],
+      (k, o) => 'Position ' + k.pozice + ': key ' + k.klic + ' lies outside the window ' + okno(o, true) + ', so it is not counted.'],
     'krok-kandidat': [(k) => 'Pozice ' + k.pozice + ': klíč ' + k.klic + ', větších klíčů ' + (k.aspon ? 'je aspoň ' : 'je ') + k.vetsich,
       (k) => 'Position ' + k.pozice + ': key ' + k.klic + ', larger keys: ' + (k.aspon ? 'at least ' : '') + k.vetsich],
     'verdikt-je_to_on': [': to je on.', ': this is the one.'],
     'verdikt-mensi': [(o) => ', takže hledaný klíč je menší. Okno je teď' + (o ? ' ' + okno(o) + '.' : '.'),
-      (o) => ', so the key sought is smaller. The window is now' + (o ? ' ' + okno(o) + '.' : '.')],
+      (o) => ', so the key sought is smaller. The window is now' + (o ? ' ' + okno(o, true) + '.' : '.')],
     'verdikt-vetsi': [(o) => ', takže hledaný klíč je větší. Okno je teď' + (o ? ' ' + okno(o) + '.' : '.'),
-      (o) => ', so the key sought is larger. The window is now' + (o ? ' ' + okno(o) + '.' : '.')],
+      (o) => ', so the key sought is larger. The window is now' + (o ? ' ' + okno(o, true) + '.' : '.')],
 
     // why a step happens (#proc): a state of cteni.stavy and its answer;
     // only what the step's line printed, and the rule of its kind
@@ -117,7 +121,7 @@
     }],
     'proc-mimo_okno': [(s) => 'Už víme, že hledaný klíč leží ostře uvnitř okna ' + okno(s.okno) + '. Klíč ' + s.krok.klic
       + ' v něm není, takže odpovědí být nemůže a větší klíče se pro něj nepočítají.',
-    (s) => 'We know already that the key sought lies strictly inside the window ' + okno(s.okno) + '. Key ' + s.krok.klic
+    (s) => 'We know already that the key sought lies strictly inside the window ' + okno(s.okno, true) + '. Key ' + s.krok.klic
       + ' is not in it, so it cannot be the answer, and no larger keys are counted for it.'],
     'proc-kandidat:je_to_on': [(s, o) => 'Klíčů větších než ' + s.krok.klic + ' je přesně ' + s.krok.vetsich + ', tedy k − 1 = ' + (o.k - 1)
       + ': ' + s.krok.klic + ' je ' + o.k + '. největší, a rutina vrátí jeho pozici.',

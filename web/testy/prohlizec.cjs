@@ -1500,7 +1500,7 @@ chromium('cviceni-chyby', async () => {
   assert.deepEqual((await skoreCviceni(s)).chyby, '1', 'a wrong verdict');
   assert.match(await text(s, 'napoveda-cviceni'), /Klíč mimo okno se nepočítá/);
   await s.klik('#je-vetsi');
-  assert.match(await text(s, 'hlaseni-cviceni'), /vetsich|větších klíčů je aspoň 3.*Okno je teď \(5, 32768\)/, 'the count and the new window said');
+  assert.match(await text(s, 'hlaseni-cviceni'), /větších klíčů je aspoň 3.*Okno je teď \(5, zatím bez horní meze\)\./, 'the count and the new window said, the bound not yet set in words');
   await zavri(s);
 });
 
