@@ -319,8 +319,8 @@
   }
 
   // A link to the page as it stands: program, mode, language, keys, steps
-  // on or off, and what has been typed into the run so far, as the input a
-  // link types in.
+  // on or off, what has been typed into the run so far, as the input a
+  // link types in, and the question and step the player shows.
   prvek('odkaz').addEventListener('click', () => {
     const q = new URLSearchParams();
     q.set('program', program.value);
@@ -334,13 +334,20 @@
     if (volbaPivotu.value !== fakta.pravidla[0]) q.set('pivot', volbaPivotu.value);
     const zadano = aktivni()[0].zadano();
     if (zadano) q.set('vstup', zadano);
+    const { hrac } = aktivni()[0];
+    const ukazana = zadano && hrac.zobrazenaOdpoved();
+    if (ukazana) {
+      q.set('otazka', String(ukazana.cislo));
+      q.set('krok', String(hrac.zobrazeni.krok));
+    }
     const adresa = location.href.split(/[?#]/)[0] + '?' + q.toString();
     const text = prvek('odkaz-text');
     text.value = adresa;
     text.hidden = false;
     const vyber = () => { text.focus(); text.select(); };
     if (navigator.clipboard && window.isSecureContext) {
-      navigator.clipboard.writeText(adresa).then(() => ukazStav(() => t('odkaz-ve-schrance')), vyber);
+      // (Said beside the link: the status line keeps the run's state.)
+      navigator.clipboard.writeText(adresa).then(() => napis(prvek('odkaz-stav'), () => t('odkaz-ve-schrance')), vyber);
     } else {
       vyber();
     }
@@ -365,7 +372,8 @@
   nastavRezim(REZIMY.includes(odkaz.get('rezim')) ? odkaz.get('rezim') : 'prohlizeni');
 
   // A link with ?vstup= runs the program at once with that input typed,
-  // and ?krok= then shows that step of the last answer; in the
+  // and ?krok= then shows that step of the last answer, or of answer
+  // ?otazka= (counted from 1, as the player's list does); in the
   // predict-first mode its questions are an exercise, scored at the end.
   behy.poKompilaci(() => {
     if (!odkaz.has('vstup')) return;
@@ -378,7 +386,9 @@
       if (odkaz.has('krok') && rezim() !== 'hadani' && rezim() !== 'cviceni') {
         dozen();
         const odpovedi = b.ctenar.odpovedi;
-        ukazKrok(p, odpovedi[odpovedi.length - 1], odkaz.get('krok'));
+        const cislo = Number(odkaz.get('otazka'));
+        const o = odpovedi.find((x) => odkaz.has('otazka') && x.cislo === cislo && x.po) || odpovedi[odpovedi.length - 1];
+        ukazKrok(p, o, odkaz.get('krok'));
       }
     };
     udalosti.vstup(p, odkaz.get('vstup'));

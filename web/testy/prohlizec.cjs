@@ -995,8 +995,10 @@ chromium('klice-lekce', async () => {
   await s.napis('3\n7\n');
   await cekej(s);
   const puvodni = await vystup(s);
+  const stav = await text(s, 'stav');
   await s.klik('#odkaz');
   const adresa = await s.eval(() => document.getElementById('odkaz-text').value);
+  assert.equal(await text(s, 'stav'), stav, 'the status line keeps the run\'s state');
   const t = await b.stranka();
   await t.goto(adresa);
   await t.cekej(() => window.prvky && window.prvky.pripraveno() && window.prvky.ceka());
@@ -1004,6 +1006,32 @@ chromium('klice-lekce', async () => {
   assert.equal(await t.eval(() => document.getElementById('kroky').checked), false, 'the link: no steps');
   assert.equal(await t.eval(() => window.prvky.vystup()), puvodni, 'the link reopens the same run');
   await t.zavri();
+  // ...and the question and step shown, in its mode and language
+  await s.goto(sluzba.adresa + '/?program=rozdel&pivot=k&jazyk=en&klice=' + encodeURIComponent(PRIKLAD));
+  await s.cekej(() => window.prvky && window.prvky.pripraveno());
+  await spust(s, 'rozdel', PRIKLAD);
+  await s.napis('3\n7\n');
+  await cekej(s);
+  await s.eval(() => {
+    // (kroky() first: the last answer, waiting for a frame, drawn now.)
+    window.prvky.kroky();
+    const v = document.getElementById('otazky');
+    v.value = '1';
+    v.dispatchEvent(new Event('change'));
+    window.prvky.krok(2);
+  });
+  const videno = async (x) => x.eval(() => ({ otazka: document.getElementById('otazky').value, krok: window.prvky.krok(),
+    popis: document.getElementById('popis-kroku').textContent, jazyk: document.documentElement.lang }));
+  const ukazano = await videno(s);
+  assert.deepEqual([ukazano.otazka, ukazano.krok], ['1', 2]);
+  await s.klik('#odkaz');
+  const odkaz2 = await s.eval(() => document.getElementById('odkaz-text').value);
+  const u = await b.stranka();
+  await u.goto(odkaz2);
+  await u.cekej(() => window.prvky && window.prvky.pripraveno() && window.prvky.ceka() && window.prvky.kroky() > 0
+    && document.getElementById('otazky').value === '1');
+  assert.deepEqual(await videno(u), ukazano, 'the link shows the same question at the same step, in English');
+  await u.zavri();
   await zavri(s);
 });
 
