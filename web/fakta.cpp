@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "konzole.h"
 #include "pivot.h"
 #include "programy.h"
 #include "prvky.h"
@@ -73,7 +74,10 @@ int main(int argc, char **argv) {
         retezec(r);
         std::printf(", ");
     }
-    std::printf("],\n  programy: {\n");
+    // (The exit statuses by name, so that the page says what a status means.)
+    std::printf("],\n  stavy: { konec_otazek: %d, odmitnuty_soubor: %d, chyba_konzole: %d, bez_pameti: %d, chybne_pouziti: %d },\n",
+                konec_otazek, odmitnuty_soubor, chyba_konzole, bez_pameti, chybne_pouziti);
+    std::printf("  programy: {\n");
     program(popis_rozdel);
     program(popis_poradi);
     std::printf("  },\n};\n");

@@ -33,7 +33,17 @@
   const sablonaPanelu = prvek('panel').cloneNode(true);
 
   let behu = 0;
-  const ukazStav = (f) => napis(stavRadek, f);
+  // The status line; `kod`, a run's exit status, is kept in its title.
+  let kodStavu = null;
+  const titulekStavu = () => {
+    if (kodStavu === null) stavRadek.removeAttribute('title');
+    else stavRadek.title = t('kod-stavu', kodStavu);
+  };
+  const ukazStav = (f, kod = null) => {
+    kodStavu = kod;
+    titulekStavu();
+    napis(stavRadek, f);
+  };
   const rezim = () => volbaRezimu.value;
 
   // -- the panels ---------------------------------------------------------------
@@ -55,7 +65,7 @@
           ukazStav(() => t('konec-oba', a, c));
         }
       } else {
-        ukazStav(() => t('konec', b.stav));
+        ukazStav(() => t('konec', b.stav), b.stav);
       }
       tlacitka();
       hadani.zkontrolujKonec();
@@ -206,6 +216,7 @@
   function nastavJazyk(j) {
     volbaJazyka.value = j;
     texty.nastav(j);
+    titulekStavu();
     for (const p of panely()) p.preloz();
     if (srovnani.kresleno) srovnani.kresli();
     rust.preloz();
@@ -244,10 +255,21 @@
         podezrele.push(['číslice plné šířky', 'a full-width digit', ' (' + z + ')']);
       } else if (c === 0x2212 || c === 0x2013 || c === 0xff0d) {
         podezrele.push(['znak podobný minusu', 'a character like a minus', ' (' + z + ')']);
+      } else if (z === ',') {
+        podezrele.push(['čárky', 'commas', '']);
+      } else if (!/[0-9+\- \t-\r]/.test(z)) {
+        // (The program reads digits, signs and spaces, \t to \r among them.)
+        podezrele.push(['znak', 'the character', ' ' + JSON.stringify(z)]);
       }
     }
     napis(varovani, () => (podezrele.length === 0 ? '' : t('podezrely-znak', podezrele)));
+    prvek('nahradit-carky').hidden = !klice.value.includes(',');
   }
+  // The listing's own form, commas, typed back as the key file: spaces.
+  prvek('nahradit-carky').addEventListener('click', () => {
+    nastavKlice(klice.value.replace(/\s*,\s*/g, ' '));
+    klice.focus();
+  });
   klice.addEventListener('input', zkontrolujKlice);
   klice.addEventListener('input', () => {
     try {

@@ -17,7 +17,7 @@
   const vymen = [(n) => mnozne(n, 'výměna', 'výměny', 'výměn'), (n) => anglicky(n, 'exchange', 'exchanges')];
   // A window of the rank scan, whose bounds start outside the keys' range:
   // such a bound is said as none yet (Czech, English).
-  const { nejmensi, nejvetsi } = window.stranka.fakta;
+  const { nejmensi, nejvetsi, stavy } = window.stranka.fakta;
   const okno = (o, en) => '(' + (o[0] < nejmensi ? (en ? 'no lower bound yet' : 'zatím bez dolní meze') : o[0]) + ', '
     + (o[1] > nejvetsi ? (en ? 'no upper bound yet' : 'zatím bez horní meze') : o[1]) + ')';
 
@@ -148,7 +148,22 @@
     'preruseno': ['Přerušeno (Ctrl-C)', 'Interrupted (Ctrl-C)'],
     'preruseno-zmenou': [(z) => 'Přerušeno (změna ' + z[0] + '; Spustit použije novou)',
       (z) => 'Interrupted (' + z[1] + ' changed; Run uses the new one)'],
-    'konec': [(s) => 'Konec, návratový kód ' + s, (s) => 'Ended, exit status ' + s],
+    // (A run's end in plain words, by its exit status; the number itself
+    // goes in the status line's title.)
+    'konec': [(s) => ({
+      [stavy.konec_otazek]: 'Program skončil: otázky došly',
+      [stavy.odmitnuty_soubor]: 'Program odmítl soubor klíčů (zpráva je v terminálu)',
+      [stavy.chyba_konzole]: 'Program skončil chybou konzole',
+      [stavy.bez_pameti]: 'Programu došla paměť',
+      [stavy.chybne_pouziti]: 'Program nepřijal příkazový řádek',
+    }[s] || 'Konec, návratový kód ' + s), (s) => ({
+      [stavy.konec_otazek]: 'The program ended: no more questions',
+      [stavy.odmitnuty_soubor]: 'The program refused the key file (its message is in the terminal)',
+      [stavy.chyba_konzole]: 'The program ended with a console error',
+      [stavy.bez_pameti]: 'The program ran out of memory',
+      [stavy.chybne_pouziti]: 'The program did not take its command line',
+    }[s] || 'Ended, exit status ' + s)],
+    'kod-stavu': [(s) => 'Návratový kód ' + s, (s) => 'Exit status ' + s],
     'konec-oba': [(a, c) => 'Konec, návratové kódy ' + a + ' a ' + c, (a, c) => 'Ended, exit statuses ' + a + ' and ' + c],
     'odkaz-ve-schrance': ['Odkaz je ve schránce', 'The link is on the clipboard'],
     'podezrely-znak': [(druhy) => 'Pozor: text obsahuje ' + druhy.map(([cs, , co]) => cs + co).join(', ')

@@ -284,8 +284,26 @@ chromium('odmitnuti', async () => {
       const web = await sezeni(s, { jak: program + ': ' + jak, program, klice, radky: [] });
       assert.equal(web.stav, 1, program + ': ' + jak + ': status 1');
       assert.equal(await s.p.$$eval('#pole > *', (x) => x.length), 0, program + ': ' + jak + ': no array drawn');
+      assert.deepEqual(await s.eval(() => [document.getElementById('stav').textContent, document.getElementById('stav').title]),
+        ['Program odmítl soubor klíčů (zpráva je v terminálu)', 'Návratový kód 1'], program + ': ' + jak + ': said in words');
     }
   }
+  // Commas, the listing's own form, are warned of before a run, with a fix.
+  await s.eval(() => {
+    const k = document.getElementById('klice');
+    k.value = '5,3,8,1,9, 2,7,4,6,10';
+    k.dispatchEvent(new Event('input'));
+  });
+  assert.match(await text(s, 'varovani-klicu'), /čárky/);
+  await s.klik('#nahradit-carky');
+  assert.deepEqual(await s.eval(() => [document.getElementById('klice').value, document.getElementById('varovani-klicu').textContent,
+    document.getElementById('nahradit-carky').hidden]), ['5 3 8 1 9 2 7 4 6 10', '', true], 'one click: spaces, and no warning');
+  await s.eval(() => {
+    const k = document.getElementById('klice');
+    k.value = '5;3 8 1 9 2 7 4 6 10';
+    k.dispatchEvent(new Event('input'));
+  });
+  assert.match(await text(s, 'varovani-klicu'), /znak ";"/, 'any other character the program does not read');
   await zavri(s);
 });
 
