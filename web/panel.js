@@ -159,6 +159,27 @@
       const beh = panel.beh;
       if (beh && !beh.skoncil) tty.napis(data, (ozvena) => vydej(beh, { kanal: 0, text: ozvena }));
     };
+    // The question field: its line goes to the run as the same line typed
+    // into the terminal would (echo, line discipline and all).
+    const otazka = el('otazka-k');
+    const zeptat = el('zeptat-se');
+    const posli = () => {
+      if (!panel.beh || panel.beh.skoncil) return;
+      udalosti.vstup(panel, otazka.value + '\r');
+      otazka.value = '';
+    };
+    zeptat.addEventListener('click', posli);
+    otazka.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      // (Taken here, so that no part of the key reaches anything else.)
+      e.preventDefault();
+      posli();
+    });
+    panel.povolOtazku = () => {
+      const bezi = Boolean(panel.beh && !panel.beh.skoncil);
+      otazka.disabled = !bezi;
+      zeptat.disabled = !bezi;
+    };
     panel.ceka = () => Boolean(panel.beh && !panel.beh.skoncil && tty.ceka());
     panel.zadano = () => (panel.beh ? tty.zadano() : '');
 

@@ -118,6 +118,7 @@
   function tlacitka() {
     prvek('konec-vstupu').disabled = !bezi();
     prvek('prerusit').disabled = !bezi();
+    for (const p of panely()) p.povolOtazku();
   }
   prvek('konec-vstupu').addEventListener('click', () => { for (const p of aktivni()) p.napis('\x04'); });
   prvek('prerusit').addEventListener('click', () => { for (const p of aktivni()) p.preruse(); });

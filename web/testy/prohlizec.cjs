@@ -1136,6 +1136,40 @@ chromium('hadani', async () => {
   await zavri(s);
 });
 
+// The question field beside the bars: lines sent from it, by Enter or by
+// the button, are the lines typed into the terminal: the same screen, echo
+// and all, the same bytes as on Linux, Enter reaching nothing else.
+vsude('otazka-pole', async () => {
+  const radky = [' 3', '7 1', '-1'];
+  const pohledy = [];
+  for (const poli of [true, false]) {
+    const s = await otevri();
+    await spust(s, 'rozdel', PRIKLAD);
+    for (const [x, radek] of radky.entries()) {
+      await cekej(s);
+      if (poli) {
+        await s.klik('#otazka-k');
+        await s.napis(radek);
+        if (x === 1) await s.klik('#zeptat-se');
+        else await s.napis('\n');
+      } else {
+        await s.napis(radek + '\n');
+      }
+    }
+    const web = await konec(s);
+    assert.equal(web.vystup.slice(SMAZANI.length), naLinuxu('rozdel', PRIKLAD, radky.join('\n') + '\n', ['--kroky']).vystup,
+      (poli ? 'the field' : 'typed') + ': as on Linux');
+    pohledy.push(await s.eval(() => window.prvky.obrazovka()));
+    if (poli) {
+      assert.deepEqual(await s.eval(() => [document.getElementById('otazka-k').value, document.getElementById('zeptat-se').disabled]),
+        ['', true], 'the field emptied, and no question without a run');
+    }
+    await zavri(s);
+  }
+  assert.match(pohledy[1], /ukonceni\): 3\n hledam 3 /, 'the typed line echoed after its prompt');
+  assert.equal(pohledy[0], pohledy[1], 'the same screen from the field as typed');
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
