@@ -122,6 +122,8 @@
     const rychlost = el('rychlost');
     const tlacitkoPrehrat = el('prehrat');
     const zobrazeni = { odpoved: null, krok: 0 };
+    const seznam = el('seznam-kroku');
+    let vSeznamu = null; // the answer whose step lines the list holds
     let casovac = null;
 
     const zobrazenaOdpoved = () => (beh() && zobrazeni.odpoved && zobrazeni.odpoved.po ? zobrazeni.odpoved : null);
@@ -140,9 +142,49 @@
       const s = st[krok];
       kresli(krok === st.length - 1 && o.ruzne ? { ...s, ruzne: o.ruzne } : s, animuj);
       kod.ukaz(beh().nazev, s, o);
+      oznacVSeznamu(o, st, krok);
       popisKroku();
       return true;
     }
+
+    // The answer's step lines, a button each, as the program printed them
+    // (step 0 and a step with no line named in words); the one shown marked.
+    function oznacVSeznamu(o, st, krok) {
+      if (vSeznamu !== o) {
+        vSeznamu = o;
+        seznam.replaceChildren(...st.map((s, x) => {
+          const li = document.createElement('li');
+          const tlacitko = document.createElement('button');
+          tlacitko.type = 'button';
+          tlacitko.dataset.krok = String(x);
+          tlacitko.textContent = s.krok ? s.krok.text : '';
+          li.append(tlacitko);
+          return li;
+        }));
+        popisSeznamu();
+      }
+      for (const li of seznam.children) li.removeAttribute('aria-current');
+      const li = seznam.children[krok];
+      li.setAttribute('aria-current', 'step');
+      const nahore = li.offsetTop - seznam.offsetTop;
+      if (nahore < seznam.scrollTop || nahore + li.offsetHeight > seznam.scrollTop + seznam.clientHeight) {
+        seznam.scrollTop = Math.max(0, nahore - seznam.clientHeight / 2);
+      }
+    }
+    function popisSeznamu() {
+      const o = vSeznamu;
+      if (!o) return;
+      const st = cteni.stavy(o);
+      st.forEach((s, x) => {
+        if (!s.krok) seznam.children[x].firstChild.textContent = t(x === 0 && st.length > 1 ? 'radek-pred' : 'radek-konec');
+      });
+    }
+    seznam.addEventListener('click', (e) => {
+      const tlacitko = e.target.closest('button');
+      if (!tlacitko || !vSeznamu) return;
+      zastav();
+      zobraz(vSeznamu, Number(tlacitko.dataset.krok), false);
+    });
 
     function popisKroku() {
       const o = zobrazeni.odpoved;
@@ -257,6 +299,8 @@
         kod.vycisti();
         otazky.replaceChildren();
         for (const id of ['cislo-kroku', 'popis-kroku', 'pocitadla']) el(id).textContent = '';
+        seznam.replaceChildren();
+        vSeznamu = null;
         zobrazeni.odpoved = null;
         zobrazeni.krok = 0;
       },
@@ -265,6 +309,7 @@
         popisPrehravani();
         sloupce.popis();
         vypisOtazky();
+        popisSeznamu();
         kod.preloz();
         if (zobrazenaOdpoved()) popisKroku();
       },

@@ -44,6 +44,8 @@
     'chyba-stranky': ['Chyba stránky', 'A fault of the page'],
 
     // the steps (a state of cteni.stavy, the answer it belongs to)
+    'radek-pred': ['(pole před otázkou)', '(the array before the question)'],
+    'radek-konec': ['(odpověď)', '(the answer)'],
     'krok-pred': [(o) => 'Pole před otázkou: hledá se ' + o.k + '. největší klíč.',
       (o) => 'The array before the question: looking for the ' + radova(o.k) + ' largest key.'],
     'krok-neexistuje': [(o) => 'Takový prvek neexistuje: k = ' + o.k + ' není mezi 1 a ' + o.pred.length + '.',

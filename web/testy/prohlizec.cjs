@@ -781,7 +781,7 @@ chromium('tabulator', async () => {
   await s.p.keyboard.down('Shift');
   await s.p.keyboard.press('Tab');
   await s.p.keyboard.up('Shift');
-  assert.equal(await aktivni(), 'odkaz', 'Shift+Tab leaves it backward');
+  assert.equal(await aktivni(), 'zeptat-se', 'Shift+Tab leaves it backward, to the question field before it');
   assert.equal(await vystup(s), ZACATEK + VYZVA, 'the program never got a Tab');
   await zavri(s);
 });
@@ -1170,6 +1170,47 @@ vsude('otazka-pole', async () => {
   assert.equal(pohledy[0], pohledy[1], 'the same screen from the field as typed');
 });
 
+// The answer's step lines beside the player, as the program printed them:
+// the one shown marked and in view, a click going to its step, and at a
+// phone's width no line broken inside a word.
+chromium('seznam-kroku', async () => {
+  const s = await b.stranka();
+  await s.p.setViewport({ width: 320, height: 640, hasTouch: true, isMobile: true });
+  await s.goto(sluzba.adresa + '/?program=rozdel&pivot=k&vstup=' + encodeURIComponent('3\n7\n'));
+  await s.cekej(() => window.prvky && window.prvky.pripraveno() && window.prvky.ceka() && window.prvky.kroky() > 0);
+  const linux = naLinuxu('rozdel', PRIKLAD, '3\n7\n', ['--kroky']).vystup;
+  const { kroky } = poslednikroky(linux);
+  const r = await s.eval(() => Array.from(document.querySelectorAll('#seznam-kroku li'), (li) => li.textContent));
+  assert.deepEqual(r.slice(1), kroky, 'a line a step, as printed');
+  assert.equal(r[0], '(pole před otázkou)');
+  const stav = () => s.eval(() => {
+    const li = document.querySelectorAll('#seznam-kroku li[aria-current="step"]');
+    const box = document.getElementById('seznam-kroku').getBoundingClientRect();
+    const x = li.length === 1 ? li[0].getBoundingClientRect() : null;
+    return { pocet: li.length, index: li.length ? Array.from(li[0].parentElement.children).indexOf(li[0]) : -1, krok: window.prvky.krok(),
+      videt: Boolean(x) && x.top >= box.top - 1 && x.bottom <= box.bottom + 1 };
+  });
+  assert.deepEqual(await stav(), { pocet: 1, index: kroky.length, krok: kroky.length, videt: true }, 'the last step shown and marked');
+  await s.klik('#seznam-kroku li:nth-child(4) button');
+  assert.deepEqual(await stav(), { pocet: 1, index: 3, krok: 3, videt: true }, 'a click goes to its step');
+  await s.klik('#krok-vpred');
+  assert.deepEqual((await stav()).index, 4, 'the player moves the mark');
+  const zlomena = await s.eval(() => Array.from(document.querySelectorAll('#seznam-kroku button')).flatMap((t) => {
+    const text = t.firstChild;
+    if (!text) return [];
+    const r = [];
+    for (const m of text.textContent.matchAll(/\S+/g)) {
+      const rozsah = document.createRange();
+      rozsah.setStart(text, m.index);
+      rozsah.setEnd(text, m.index + m[0].length);
+      if (new Set(Array.from(rozsah.getClientRects(), (x) => Math.round(x.top))).size > 1) r.push(m[0]);
+    }
+    return r;
+  }));
+  assert.deepEqual(zlomena, [], 'no word broken at 320 px');
+  await s.zavri();
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
@@ -1306,9 +1347,9 @@ const textyStranky = (s) => s.eval(() => {
   const r = [];
   const vidi = (e) => (e.checkVisibility ? e.checkVisibility() : e.getClientRects().length > 0);
   document.querySelectorAll('body *').forEach((e, i) => {
-    // (The routine's code is C++, and the bars' labels keys, positions and
-    // signs, in either language.)
-    if (e.closest('.terminal, script, style, svg, .kod-text, .pole')) return;
+    // (The routine's code is C++, the bars' labels keys, positions and
+    // signs, and the step lines the program's own, in either language.)
+    if (e.closest('.terminal, script, style, svg, .kod-text, .pole, .seznam-kroku button')) return;
     // (A terminal's transcript for screen readers holds the dialogue, which
     // stays as it is; its name is the page's.)
     const vlastni = e.closest('[role="log"]') ? ''
