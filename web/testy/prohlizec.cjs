@@ -1211,6 +1211,32 @@ chromium('seznam-kroku', async () => {
   await s.zavri();
 });
 
+// On a phone every control is a 44 px target at least, in every mode, the
+// exercise's bars among them.
+vsude('dotykove-cile', async () => {
+  for (const dotaz of ['?vstup=3%0A', '?rezim=hadani&vstup=3%0A', '?rezim=cviceni&vstup=3%0A', '?rezim=srovnani&vstup=3%0A', '?rezim=rust']) {
+    const s = await b.stranka();
+    await s.okno(320, 700);
+    await s.goto(sluzba.adresa + '/' + dotaz);
+    await s.cekej(() => window.prvky && window.prvky.pripraveno());
+    await s.cekej(() => document.getElementById('rezim').value === 'rust' || window.prvky.ceka() || window.prvky.ceka('rozdel')
+      || !document.getElementById('tip').disabled || !document.getElementById('ukaz-krok').disabled);
+    await snimek(s);
+    // (320 px where the engine's window goes so narrow; MiniBrowser's stops
+    // near 450, still a phone's layout, below 40rem.)
+    const sirka = await s.eval(() => window.innerWidth);
+    assert.ok(sirka < 640, dotaz + ': a phone\'s width (' + sirka + ')');
+    const male = await s.eval(() => Array.from(document.querySelectorAll('button, select, input, textarea, [role=button]'))
+      .filter((e) => e.getClientRects().length > 0 && !e.closest('.terminal') && getComputedStyle(e).visibility !== 'hidden')
+      .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.className, Math.round(r.width), Math.round(r.height)]; })
+      .filter(([, w, h]) => w < 44 || h < 44));
+    assert.deepEqual(male, [], dotaz + ': every control 44 × 44 px at least');
+    const r = await s.eval(() => ({ sirka: document.documentElement.scrollWidth, okno: window.innerWidth }));
+    assert.ok(r.sirka <= r.okno, dotaz + ': no horizontal scrolling');
+    await s.zavri();
+  }
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).

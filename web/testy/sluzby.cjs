@@ -63,7 +63,8 @@ function cesta(druh) {
 // here is, unless told otherwise). Its `stranka()` opens a page, whose calls are
 // the same on every engine: goto, eval (a function and its arguments, run
 // in the page), klik, napis (text typed a key at a time, '\n' as Enter),
-// ctrl (a key with Control), klavesa (Backspace, Tab, Enter, Space, Home, End or an arrow), cekej (until a function run in the page gives
+// ctrl (a key with Control), klavesa (Backspace, Tab, Enter, Space, Home, End or an arrow), okno (the
+// page's width and height), cekej (until a function run in the page gives
 // true). Pages of puppeteer's engines also have `p`, the puppeteer page.
 async function prohlizec(druh, jazyk = 'cs') {
   if (druh === 'webkit') return webkit(jazyk);
@@ -99,6 +100,7 @@ async function prohlizec(druh, jazyk = 'cs') {
         },
         klavesa: (k) => p.keyboard.press(k === 'Space' ? ' ' : k),
         cekej: (f, cas = 10000, ...a) => p.waitForFunction(f, { timeout: cas }, ...a),
+        okno: (sirka, vyska) => p.setViewport({ width: sirka, height: vyska, hasTouch: sirka < 600, isMobile: sirka < 600 }),
         zavri: () => p.close(),
       };
     },
@@ -236,6 +238,8 @@ async function webkit(jazyk) {
             await new Promise((h) => setTimeout(h, 20));
           }
         },
+        // (The window, whose page is as wide, less the window's own edges.)
+        okno: (sirka, vyska) => pozadavek('POST', id + '/window/rect', { width: sirka, height: vyska }),
         async zavri() {
           await pozadavek('DELETE', id);
           if (relace === id) relace = null;
