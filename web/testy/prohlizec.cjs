@@ -1237,6 +1237,34 @@ vsude('dotykove-cile', async () => {
   }
 });
 
+// How each method works, folded until asked for, in the words the step
+// lines use, in both languages.
+chromium('o-metode', async () => {
+  const s = await otevri();
+  const obsah = () => s.eval(() => {
+    const d = document.getElementById('o-metode');
+    return { otevreno: d.open, text: d.textContent, vyska: d.querySelector('p').getBoundingClientRect().height };
+  });
+  assert.deepEqual([(await obsah()).otevreno, (await obsah()).vyska], [false, 0], 'folded at first');
+  await s.klik('#o-metode summary');
+  assert.equal((await obsah()).otevreno, true, 'opened by its summary');
+  const cesky = (await obsah()).text;
+  await s.eval(() => {
+    const j = document.getElementById('jazyk');
+    j.value = 'en';
+    j.dispatchEvent(new Event('change'));
+  });
+  const anglicky = (await obsah()).text;
+  assert.notEqual(anglicky, cesky);
+  for (const text of [cesky, anglicky]) {
+    for (const slovo of ['usek', 'pivot', 'vymena', 'konec kola', 'dal vpravo', 'dal vlevo', 'nalezeno', 'znovu', 'pozice', 'vetsich',
+      'to je on', 'hledany je mensi', 'hledany je vetsi', 'okno', 'mimo okno']) {
+      assert.ok(text.includes(slovo), 'the step lines\' word ' + slovo);
+    }
+  }
+  await zavri(s);
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
