@@ -1243,11 +1243,11 @@ chromium('o-metode', async () => {
   const s = await otevri();
   const obsah = () => s.eval(() => {
     const d = document.getElementById('o-metode');
-    return { otevreno: d.open, text: d.textContent, vyska: d.querySelector('p').getBoundingClientRect().height };
+    return { otevreno: d.open, text: d.textContent, videt: d.querySelector('p').checkVisibility() };
   });
-  assert.deepEqual([(await obsah()).otevreno, (await obsah()).vyska], [false, 0], 'folded at first');
+  assert.deepEqual([(await obsah()).otevreno, (await obsah()).videt], [false, false], 'folded at first');
   await s.klik('#o-metode summary');
-  assert.equal((await obsah()).otevreno, true, 'opened by its summary');
+  assert.deepEqual([(await obsah()).otevreno, (await obsah()).videt], [true, true], 'opened by its summary');
   const cesky = (await obsah()).text;
   await s.eval(() => {
     const j = document.getElementById('jazyk');
