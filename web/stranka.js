@@ -214,6 +214,21 @@
   program.addEventListener('change', ukazPivot);
   volbaPivotu.addEventListener('change', zmena('pivotu', 'the pivot'));
 
+  // The projector view (?promitani=1): a class on the page, which the style
+  // sheet reads; the terminal stays behind its button there.
+  function nastavPromitani(ano) {
+    document.body.classList.toggle('promitani', ano);
+    prvek('promitani').setAttribute('aria-pressed', String(ano));
+  }
+  prvek('promitani').addEventListener('click', () => nastavPromitani(!document.body.classList.contains('promitani')));
+  for (const p of [hlavni]) {
+    const tlacitko = p.koren.querySelector('.ukazat-terminal');
+    tlacitko.addEventListener('click', () => {
+      const ukazan = document.body.classList.toggle('s-terminalem');
+      tlacitko.setAttribute('aria-expanded', String(ukazan));
+    });
+  }
+
   function nastavJazyk(j) {
     volbaJazyka.value = j;
     texty.nastav(j);
@@ -355,6 +370,7 @@
     if (volbaTvaru.value !== 'nahodne') q.set('tvar', volbaTvaru.value);
     q.set('seed', volbaSeminka.value);
     if (volbaPivotu.value !== fakta.pravidla[0]) q.set('pivot', volbaPivotu.value);
+    if (document.body.classList.contains('promitani')) q.set('promitani', '1');
     const zadano = aktivni()[0].zadano();
     if (zadano) q.set('vstup', zadano);
     const { hrac } = aktivni()[0];
@@ -393,6 +409,7 @@
   hadani.novyBeh();
   cviceni.novyBeh();
   nastavRezim(REZIMY.includes(odkaz.get('rezim')) ? odkaz.get('rezim') : 'prohlizeni');
+  nastavPromitani(odkaz.get('promitani') === '1');
 
   // A link with ?vstup= runs the program at once with that input typed,
   // and ?krok= then shows that step of the last answer, or of answer

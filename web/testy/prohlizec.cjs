@@ -1265,6 +1265,44 @@ chromium('o-metode', async () => {
   await zavri(s);
 });
 
+// The projector view: at 1280 × 720 the bars fill 60 % of the screen, the
+// step's sentence is large, the terminal waits behind its button, the
+// player's keys work, nothing for axe-core; the link keeps the view.
+chromium('promitani', async () => {
+  const s = await b.stranka();
+  await s.okno(1280, 720);
+  await s.goto(sluzba.adresa + '/?promitani=1&pivot=k&vstup=' + encodeURIComponent('7\n'));
+  await s.cekej(() => window.prvky && window.prvky.pripraveno() && window.prvky.ceka() && window.prvky.kroky() > 0);
+  await snimek(s);
+  const r = await s.eval(() => {
+    const pole = document.getElementById('pole').getBoundingClientRect();
+    const popis = document.getElementById('popis-kroku');
+    return {
+      trida: document.body.classList.contains('promitani'), stisknuto: document.getElementById('promitani').getAttribute('aria-pressed'),
+      podil: pole.width * pole.height / (innerWidth * innerHeight),
+      pismo: parseFloat(getComputedStyle(popis).fontSize), popisNaObrazovce: popis.getBoundingClientRect().bottom <= innerHeight,
+      terminal: document.getElementById('terminal').checkVisibility(),
+    };
+  });
+  assert.deepEqual([r.trida, r.stisknuto, r.terminal, r.popisNaObrazovce], [true, 'true', false, true], 'the view, its button pressed, the terminal behind its button, the step on the screen');
+  assert.ok(r.podil >= 0.6, 'the bars fill ' + (100 * r.podil).toFixed(0) + ' % of the screen');
+  assert.ok(r.pismo >= 24, 'the step\'s sentence at ' + r.pismo + ' px');
+  assert.deepEqual(await s.eval(PRES_STITKY), [], 'the labels large, the badges over none');
+  assert.deepEqual(await axe(s), [], 'axe-core');
+  const krok = await s.eval(() => window.prvky.krok());
+  await s.p.focus('#krok-zpet');
+  await s.klavesa('ArrowLeft');
+  assert.equal(await s.eval(() => window.prvky.krok()), krok - 1, 'the player\'s keys');
+  await s.klik('#ukazat-terminal');
+  assert.equal(await s.eval(() => document.getElementById('terminal').checkVisibility()), true, 'the terminal, when asked for');
+  await s.klik('#odkaz');
+  assert.match(await s.eval(() => document.getElementById('odkaz-text').value), /[?&]promitani=1(&|$)/, 'the link keeps the view');
+  await s.klik('#promitani');
+  assert.deepEqual(await s.eval(() => [document.body.classList.contains('promitani'), document.getElementById('klice').checkVisibility()]),
+    [false, true], 'and the page again');
+  await s.zavri();
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
