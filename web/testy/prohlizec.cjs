@@ -1487,7 +1487,20 @@ chromium('jazyk', async () => {
   assert.ok(en.some((x) => x.kde === 'popis-kroku' && /^Done: the 3rd largest key is 8\. Key comparisons: 11, 3 exchanges\.$/.test(x.text)),
     'the step described in English');
   assert.equal(await s.eval(() => document.getElementById('glosa').hidden), false, 'the gloss of the dialogue shown');
-  assert.match(await text(s, 'glosa'), /Zadej k-ty nejvetsi prvek.*Enter k for the k-th largest key/);
+  assert.match(await text(s, 'glosa'), /Zadej k-ty nejvetsi prvek.*enter k for the k-th largest key/);
+  // Every kind of line the programs print has its words glossed: each
+  // phrase here is in the C++ that prints it, and in the gloss.
+  const zdroje = ['common/relace.cpp', 'common/kroky.cpp', 'common/prvky.cpp', 'common/konzole.cpp']
+    .map((f) => fs.readFileSync(path.join(__dirname, '..', '..', f), 'utf8')).join('\n');
+  const glosa = await text(s, 'glosa');
+  for (const fraze of ['Zadej k-ty nejvetsi prvek', 'pocet prvku', 'hledam', 'takovy prvek neexistuje', 'usek', 'pozice', 'vymena',
+    'konec kola', 'dal vpravo', 'dal vlevo', 'nalezeno', 'znovu', 'vetsich', 'aspon', 'to je on', 'hledany je mensi', 'hledany je vetsi',
+    'mimo okno', 'porovnani', 'vymeny', 'Nepodarilo se otevrit soubor', 'Jiz existujici hodnota klice u prvku s hodnotou',
+    'V souboru je mene prvku nez je rozsah pole', 'V souboru je vice prvku nez je rozsah pole', 'Nedostatek pameti', 'neznama volba', 'chybna hodnota volby', 'nadbytecny argument',
+    'napoveda']) {
+    assert.ok(zdroje.includes(fraze), fraze + ': printed by the programs');
+    assert.ok(glosa.includes(fraze), fraze + ': glossed');
+  }
   await s.eval(() => {
     const v = document.getElementById('jazyk');
     v.value = 'cs';
