@@ -17,6 +17,19 @@
     const hodnoceni = prvek('hodnoceni');
     const hodnoceniPoradi = prvek('hodnoceni-poradi');
     const vyzva = prvek('vyzva-tipu');
+    const radaTipu = panel.koren.querySelector('#rada-tipu');
+    // The learner's listing as a row of its own under the bars, the
+    // positions that differ from the program's marked (≠ and a border).
+    function ukazRadu(tip, ruzne) {
+      radaTipu.querySelector('.bunky').replaceChildren(...tip.map((klic, i) => {
+        const e = document.createElement('span');
+        e.className = 'bunka';
+        e.textContent = klic + (ruzne.includes(i) ? ' ≠' : '');
+        e.toggleAttribute('data-ruzny', ruzne.includes(i));
+        return e;
+      }));
+      radaTipu.hidden = false;
+    }
     const skore = { spravne: 0, celkem: 0 };
     let ceka = null; // the held answer, { k, odpoved, klicu }, while a prediction is wanted
     let poradiCeka = null; // the listing predicted ({ tip }), until that answer is complete
@@ -56,6 +69,8 @@
       }
       const { k, odpoved, klicu } = ceka;
       ceka = null;
+      // (The last listing's row stays until the next prediction is in.)
+      radaTipu.hidden = true;
       const spravne = text === null ? odpoved === null : odpoved !== null && Number(text) === Number(odpoved);
       skore.celkem += 1;
       if (spravne) skore.spravne += 1;
@@ -114,6 +129,7 @@
       poradiCeka = null;
       if (!predpoved) return;
       o.ruzne = o.po.map((x, i) => (String(Number(x)) === predpoved[i] ? -1 : i)).filter((i) => i >= 0);
+      ukazRadu(predpoved, o.ruzne);
       const spatne = o.ruzne.length;
       hodnot(hodnoceniPoradi, spatne === 0 ? 'spravne' : 'spatne',
         () => (spatne === 0 ? t('vypis-spravne', o.po) : t('vypis-spatne', o.po.length - spatne, o.po)));
@@ -152,6 +168,7 @@
         ceka = null;
         poradiCeka = null;
         cviceni = false;
+        radaTipu.hidden = true;
         skore.spravne = 0;
         skore.celkem = 0;
         ukazSkore();

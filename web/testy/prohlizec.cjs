@@ -1375,6 +1375,14 @@ chromium('hadani-vypis', async () => {
   const ruzne = () => s.eval(() => window.prvky.kroky() && Array.from(document.querySelectorAll('#pole [data-ruzny]'),
     (e) => Number(e.dataset.pozice)));
   assert.deepEqual(await ruzne(), [0, 4], 'the differing positions marked');
+  assert.deepEqual(await s.eval(() => Array.from(document.querySelectorAll('#rada-tipu .bunka'), (e) => [e.textContent, e.hasAttribute('data-ruzny')])),
+    spatny.map((k, i) => [k + (i === 0 || i === 4 ? ' ≠' : ''), i === 0 || i === 4]), 'the learner\'s listing under the bars, the same two marked');
+  // (Where the layout puts them: a bar may still be sliding into place.)
+  const zarovnano = await s.eval(() => {
+    const bary = Array.from(document.querySelectorAll('#pole .sloupec'), (e) => e.offsetLeft);
+    return Array.from(document.querySelectorAll('#rada-tipu .bunka'), (e, i) => e.offsetParent !== null && Math.abs(e.offsetLeft - bary[i]) < 2);
+  });
+  assert.ok(zarovnano.length === 10 && zarovnano.every(Boolean), 'each cell shown under its bar');
   assert.equal(await vypisVidet(), false, 'the listing no longer asked for');
   // the second question: key right, listing skipped
   await tipCeka(s);
@@ -1384,6 +1392,7 @@ chromium('hadani-vypis', async () => {
   await s.cekej((v) => window.prvky.vystup().includes(v), 5000, vypisy[2]);
   await snimek(s);
   assert.deepEqual(await ruzne(), [], 'nothing marked when skipped');
+  assert.equal(await s.eval(() => document.getElementById('rada-tipu').hidden), true, 'and no listing of the learner\'s');
   assert.equal(await vysledek(s, 'hodnoceni-poradi'), undefined);
   assert.equal(await text(s, 'skore'), '2 z 2');
   await zavri(s);
