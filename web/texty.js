@@ -60,10 +60,10 @@
       + ' from position ' + k.pozice + ': larger keys go before it, smaller ones after it.'],
     'krok-vymena-sebe': [(k) => 'Výměna pozice ' + k.i + ' se sebou samou: klíč ' + k.poradi[k.i] + ' zůstává na místě.',
       (k) => 'Position ' + k.i + ' exchanged with itself: key ' + k.poradi[k.i] + ' stays where it is.'],
-    'krok-vymena': [(k) => 'Výměna pozic ' + k.i + ' a ' + k.j + ': na pozici ' + k.i + ' je teď ' + k.poradi[k.i]
-      + ', na pozici ' + k.j + ' klíč ' + k.poradi[k.j] + '.',
-    (k) => 'Positions ' + k.i + ' and ' + k.j + ' exchanged: position ' + k.i + ' now holds ' + k.poradi[k.i]
-      + ', position ' + k.j + ' key ' + k.poradi[k.j] + '.'],
+    'krok-vymena': [(k) => 'Výměna pozic ' + k.i + ' a ' + k.j + ': klíč ' + k.poradi[k.i] + ' je teď na pozici ' + k.i
+      + ' a klíč ' + k.poradi[k.j] + ' na pozici ' + k.j + '.',
+    (k) => 'Positions ' + k.i + ' and ' + k.j + ' exchanged: key ' + k.poradi[k.i] + ' is now at position ' + k.i
+      + ' and key ' + k.poradi[k.j] + ' at position ' + k.j + '.'],
     'krok-konec-kola': [(k) => 'Konec kola: levé hledání stojí na pozici ' + k.i + ', pravé na ' + k.j + '. '
       + { dal_vpravo: 'Dál se hledá vpravo.', dal_vlevo: 'Dál se hledá vlevo.', nalezeno: 'Nalezeno.', znovu: 'Týž úsek znovu.' }[k.vysledek],
     (k) => 'End of the round: the left scan stands at position ' + k.i + ', the right one at ' + k.j + '. '
