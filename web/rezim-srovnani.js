@@ -29,7 +29,14 @@
     function kresli() {
       naplanovano = false;
       s.kresleno = true;
-      const sirka = 400, vyska = 160, vlevo = 34, dole = 22, nahore = 10, vpravo = 80;
+      // (Drawn at the size it is shown, a unit a CSS pixel, so that its text
+      // is 12 px on a phone as on a wall; the legend in a row of its own
+      // under the axis, clear of every point.)
+      const graf = prvek('graf');
+      const sirka = Math.max(260, Math.round(graf.getBoundingClientRect().width) || 400);
+      const vyska = Math.round(Math.max(190, Math.min(260, sirka * 0.45)));
+      const vlevo = 52, nahore = 10, vpravo = 12, dole = 58;
+      graf.setAttribute('viewBox', '0 0 ' + sirka + ' ' + vyska);
       const posledni = Math.max(...NAZVY.map((n) => pocet[n]));
       const od = Math.max(0, posledni - NEJVIC_BODU);
       const kresleno = (nazev) => body[nazev].filter((b) => b.cislo > od);
@@ -42,11 +49,13 @@
         svg('line', { class: 'osa', x1: vlevo, y1: vyska - dole, x2: sirka - vpravo, y2: vyska - dole }),
         svg('text', { x: vlevo - 4, y: y(strop) + 4, 'text-anchor': 'end' }, String(strop)),
         svg('text', { x: vlevo - 4, y: vyska - dole + 4, 'text-anchor': 'end' }, '0'),
-        svg('text', { x: (vlevo + sirka - vpravo) / 2, y: vyska - 4, 'text-anchor': 'middle' }, t('otazka')),
+        svg('text', { class: 'osa-x', x: (vlevo + sirka - vpravo) / 2, y: vyska - dole + 30, 'text-anchor': 'middle' }, t('osa-otazka', NEJVIC_BODU)),
+        svg('text', { class: 'osa-y', x: 0, y: 0, 'text-anchor': 'middle',
+          transform: 'translate(14 ' + (nahore + (vyska - dole - nahore) / 2) + ') rotate(-90)' }, t('osa-porovnani')),
       ];
       // (The first and the last question drawn, numbered.)
-      if (posledni > 0) obsah.push(svg('text', { x: x(od + 1), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(od + 1)));
-      if (posledni > od + 1) obsah.push(svg('text', { x: x(posledni), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(posledni)));
+      if (posledni > 0) obsah.push(svg('text', { x: x(od + 1), y: vyska - dole + 15, 'text-anchor': 'middle' }, String(od + 1)));
+      if (posledni > od + 1) obsah.push(svg('text', { x: x(posledni), y: vyska - dole + 15, 'text-anchor': 'middle' }, String(posledni)));
       NAZVY.forEach((nazev, i) => {
         // (rozdel's points are circles, poradi's squares.)
         const kruh = i === 0;
@@ -61,11 +70,12 @@
           g.append(bod);
         }
         // (The legend: each program's mark and line, and its name.)
-        const ly = nahore + 10 + 18 * i;
-        g.append(svg('line', { x1: sirka - vpravo + 6, y1: ly, x2: sirka - vpravo + 26, y2: ly, 'stroke-width': 2 }));
-        g.append(kruh ? svg('circle', { cx: sirka - vpravo + 16, cy: ly, r: 3.5 })
-          : svg('rect', { x: sirka - vpravo + 12.5, y: ly - 3.5, width: 7, height: 7 }));
-        g.append(svg('text', { x: sirka - vpravo + 30, y: ly + 4 }, nazev));
+        const lx = vlevo + i * 110, ly = vyska - 10;
+        const legenda = svg('g', { class: 'legenda' });
+        legenda.append(svg('line', { x1: lx, y1: ly, x2: lx + 20, y2: ly, 'stroke-width': 2 }));
+        legenda.append(kruh ? svg('circle', { cx: lx + 10, cy: ly, r: 3.5 }) : svg('rect', { x: lx + 6.5, y: ly - 3.5, width: 7, height: 7 }));
+        legenda.append(svg('text', { x: lx + 26, y: ly + 4 }, nazev));
+        g.append(legenda);
         obsah.push(g);
       });
       prvek('graf').replaceChildren(...obsah);
@@ -117,6 +127,8 @@
         if (!naplanovano) requestAnimationFrame(kresli);
         naplanovano = true;
       },
+      // (Drawn anew at its new size, once drawn.)
+      prekresli() { if (s.kresleno) kresli(); },
       // What waits for the next frame, drawn now.
       dozen() { if (naplanovano) kresli(); },
       kresli,

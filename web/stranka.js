@@ -82,6 +82,15 @@
   const hadani = rezimHadani.novy(hlavni);
   const cviceni = rezimCviceni.novy(hlavni);
   const srovnani = rezimSrovnani.novy();
+  // (The chart is drawn at the width it is shown at: a new width, anew.)
+  let sirkaGrafu = 0;
+  new ResizeObserver(([z]) => {
+    const w = Math.round(z.contentRect.width);
+    if (w !== sirkaGrafu) {
+      sirkaGrafu = w;
+      srovnani.prekresli();
+    }
+  }).observe(prvek('graf'));
 
   function panelyDvojice() {
     if (!dvojice.rozdel) {

@@ -259,6 +259,8 @@
 
     // both methods side by side
     'otazka': ['otázka', 'question'],
+    'osa-otazka': [(n) => 'otázka (nanejvýš posledních ' + n + ')', (n) => 'question (the last ' + n + ' at most)'],
+    'osa-porovnani': ['porovnání klíčů', 'key comparisons'],
     'bod-grafu': [(n, c, k, p) => n + ', otázka ' + c + ' (k = ' + k + '): ' + porovnani[0](p),
       (n, c, k, p) => n + ', question ' + c + ' (k = ' + k + '): ' + porovnani[1](p)],
     'popis-grafu': [(nejvic, a, c) => 'Porovnání klíčů na otázku (nejvýš posledních ' + nejvic + ' otázek): rozdel ' + a + '; poradi ' + c + '.',

@@ -1303,6 +1303,41 @@ chromium('promitani', async () => {
   await s.zavri();
 });
 
+// The chart of both methods: at a phone's, a laptop's and a wall's width
+// its text is 12 px at least, both axes are labelled in the page's
+// language, and the legend covers no point.
+chromium('graf', async () => {
+  for (const sirka of [320, 768, 1280]) {
+    const s = await b.stranka();
+    await s.okno(sirka, 800);
+    await s.goto(sluzba.adresa + '/?rezim=srovnani&vstup=' + encodeURIComponent('1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n'));
+    await s.cekej(() => window.prvky && window.prvky.pripraveno() && document.querySelectorAll('#graf [data-porovnani]').length === 20);
+    await snimek(s);
+    const r = await s.eval(() => {
+      const graf = document.getElementById('graf');
+      const meritko = graf.getBoundingClientRect().width / graf.viewBox.baseVal.width;
+      const prekryv = (a, c) => a.left < c.right && c.left < a.right && a.top < c.bottom && c.top < a.bottom;
+      const body = Array.from(graf.querySelectorAll('[data-porovnani]'), (e) => e.getBoundingClientRect());
+      return {
+        pismo: Math.min(...Array.from(graf.querySelectorAll('text'), (e) => parseFloat(getComputedStyle(e).fontSize) * meritko)),
+        osy: ['.osa-x', '.osa-y'].map((c) => (graf.querySelector(c) || {}).textContent),
+        kryje: Array.from(graf.querySelectorAll('.legenda > *'), (e) => e.getBoundingClientRect()).filter((l) => body.some((x) => prekryv(l, x))).length,
+      };
+    });
+    assert.ok(r.pismo >= 11.9, sirka + ' px: the chart\'s text at ' + r.pismo.toFixed(1) + ' px');
+    assert.deepEqual(r.osy, ['otázka (nanejvýš posledních 40)', 'porovnání klíčů'], sirka + ' px: both axes labelled');
+    assert.equal(r.kryje, 0, sirka + ' px: the legend covers no point');
+    await s.eval(() => {
+      const j = document.getElementById('jazyk');
+      j.value = 'en';
+      j.dispatchEvent(new Event('change'));
+    });
+    assert.deepEqual(await s.eval(() => ['.osa-x', '.osa-y'].map((c) => document.querySelector('#graf ' + c).textContent)),
+      ['question (the last 40 at most)', 'key comparisons'], sirka + ' px: in English');
+    await s.zavri();
+  }
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
