@@ -1338,6 +1338,32 @@ chromium('graf', async () => {
   }
 });
 
+// Both methods on a phone: the two bar rows one right under the other, then
+// the two players, the terminals after them; side by side on a wide screen.
+chromium('srovnani-uzke', async () => {
+  for (const sirka of [320, 1280]) {
+    const s = await b.stranka();
+    await s.okno(sirka, 700);
+    await s.goto(sluzba.adresa + '/?rezim=srovnani&vstup=' + encodeURIComponent('3\n'));
+    await s.cekej(() => window.prvky && window.prvky.pripraveno() && window.prvky.kroky('rozdel') > 0 && window.prvky.kroky('poradi') > 0);
+    await snimek(s);
+    const r = await s.eval(() => Object.fromEntries(['pole-rozdel', 'pole-poradi', 'prehravac-rozdel', 'prehravac-poradi', 'terminal-rozdel']
+      .map((id) => {
+        const { top, bottom } = document.getElementById(id).getBoundingClientRect();
+        return [id, { top, bottom }];
+      })));
+    if (sirka === 320) {
+      assert.ok(r['pole-poradi'].top - r['pole-rozdel'].bottom < 120, 'the bar rows together: '
+        + Math.round(r['pole-poradi'].top - r['pole-rozdel'].bottom) + ' px between them');
+      assert.ok(r['pole-poradi'].bottom < r['prehravac-rozdel'].top && r['prehravac-rozdel'].bottom <= r['prehravac-poradi'].top
+        && r['prehravac-poradi'].bottom < r['terminal-rozdel'].top, 'then both players, then the terminals');
+    } else {
+      assert.equal(Math.round(r['pole-poradi'].top), Math.round(r['pole-rozdel'].top), 'side by side');
+    }
+    await s.zavri();
+  }
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
