@@ -11,6 +11,13 @@
   const VYPIS = /^-?\d+(,-?\d+)*$/;
   const CISLO = /^-?\d+$/;
   const ESC = /\x1b\[[0-9;]*[A-Za-z]/g;
+  // Why the key file was refused, as the programs print it (common/prvky.cpp).
+  const ODMITNUTI = [
+    ['opakovany', /^Jiz existujici hodnota klice u prvku s hodnotou: (-?\d+)$/],
+    ['mene', /^V souboru je mene prvku nez je rozsah pole$/],
+    ['vice', /^V souboru je vice prvku nez je rozsah pole$/],
+    ['neotevren', /^Nepodarilo se otevrit soubor: (.*)$/],
+  ];
   // The step lines, as common/kroky.cpp prints them (two spaces first).
   const KROKY = [
     ['usek', /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (-?\d+)\)$/,
@@ -32,6 +39,7 @@
 
   // One line of the output, without its line end: a record, or null for a
   // line of no known form (the prompt's empty line, a loader's message).
+  // A refusal of the key file is { druh: 'odmitnuti', duvod, text, hodnota }.
   function radek(text) {
     const cisty = text.replace(ESC, '');
     let m = OTAZKA.exec(cisty);
@@ -44,6 +52,9 @@
       return { druh: 'krok', text: krok };
     }
     if (VYPIS.test(cisty)) return { druh: 'vypis', klice: cisty.split(',') };
+    for (const [duvod, vzor] of ODMITNUTI) {
+      if ((m = vzor.exec(cisty))) return { druh: 'odmitnuti', duvod, text: cisty, hodnota: m[1] === undefined ? null : m[1] };
+    }
     return null;
   }
 
@@ -74,6 +85,7 @@
       porovnani: 0,    // the run's counts so far, from the summaries
       vymeny: 0,
       rozpracovana: null,
+      odmitnuti: null, // why the key file was refused, when it was
       zbytek: '',      // a line not yet ended
     };
 
@@ -103,6 +115,8 @@
           o.vymeny = r.vymeny;
           if (!relistuje) dokonci(o, udalosti);
         }
+      } else if (r.druh === 'odmitnuti') {
+        c.odmitnuti = r;
       } else if (r.druh === 'vypis') {
         c.klice = r.klice;
         if (o) {

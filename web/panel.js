@@ -183,6 +183,15 @@
     panel.ceka = () => Boolean(panel.beh && !panel.beh.skoncil && tty.ceka());
     panel.zadano = () => (panel.beh ? tty.zadano() : '');
 
+    // A run that ended on a refused key file: its message explained beside
+    // the empty bars; nothing, for any other end.
+    const odmitnuti = el('odmitnuti');
+    panel.vysvetli = (beh) => {
+      const r = beh && beh.stav === fakta.stavy.odmitnuty_soubor ? beh.ctenar.odmitnuti : null;
+      odmitnuti.hidden = !r;
+      napis(odmitnuti, () => (r ? t('odmitnuti-' + r.duvod, r) : ''));
+    };
+
     // Ends the run going on: interrupted (Ctrl-C, or `proc`, a change).
     panel.preruse = (proc = null) => {
       const beh = panel.beh;
@@ -203,11 +212,13 @@
       panel.beh = beh;
       panel.nazev = nazev;
       hrac.vycisti();
+      panel.vysvetli(null);
       tty.otevri();
       (async () => {
         const status = await behy.probeh(nazev, most(beh), [nazev, ...argumenty], () => beh.skoncil);
         if (status === null || beh !== panel.beh || !behy.ukonci(beh, status)) return;
         tty.zavri();
+        panel.vysvetli(beh);
         udalosti.konec(panel, beh, null);
         vseprecteno(beh);
       })().catch((chyba) => {

@@ -144,6 +144,21 @@
     'proc-bez_odpovedi': [(s, o) => 'Žádný klíč není ' + o.k + '. největší mezi ' + o.pred.length + ' klíči, takže rutina vrátí −1.',
       (s, o) => 'No key is the ' + radova(o.k) + ' largest of ' + o.pred.length + ' keys, so the routine returns −1.'],
 
+    // a refused key file: what the program's message means (a record of
+    // cteni.radek)
+    'odmitnuti-opakovany': [(r) => 'Program ohlásil klíč ' + r.hodnota + ' podruhé („' + r.text + '“). Buď je ' + r.hodnota
+      + ' v souboru dvakrát, nebo za ním stojí něco, co program nepřečte jako číslo (třeba čárka nebo samotné znaménko). '
+      + 'Klíče musí být různá celá čísla oddělená mezerami.',
+    (r) => 'The program reported key ' + r.hodnota + ' a second time ("' + r.text + '", "a key already there"). Either ' + r.hodnota
+      + ' is in the file twice, or something follows it that the program does not read as a number (a comma, say, or a sign alone). '
+      + 'The keys must be distinct whole numbers separated by spaces.'],
+    'odmitnuti-mene': [(r) => 'V souboru je méně klíčů, než kolik jich program čte („' + r.text + '“): doplň je, nebo změň počet klíčů.',
+      (r) => 'The file holds fewer keys than the program reads ("' + r.text + '"): add some, or change the number of keys.'],
+    'odmitnuti-vice': [(r) => 'V souboru je víc klíčů, než kolik jich program čte („' + r.text + '“): uber je, nebo změň počet klíčů.',
+      (r) => 'The file holds more keys than the program reads ("' + r.text + '"): take some out, or change the number of keys.'],
+    'odmitnuti-neotevren': [(r) => 'Program soubor ' + r.hodnota + ' neotevřel („' + r.text + '“).',
+      (r) => 'The program could not open the file ' + r.hodnota + ' ("' + r.text + '").'],
+
     // the page
     'bezi': [(n) => 'Běží ' + n, (n) => 'Running ' + n],
     'bezi-oba': ['Běží rozdel a poradi', 'Running rozdel and poradi'],

@@ -133,6 +133,16 @@ test('poradi on negative keys, and without its steps', () => {
   assert.deepEqual(bez.odpovedi.map((o) => [o.k, o.odpoved, o.kroky.length]), [[3, '8', 0], [11, null, 0]]);
 });
 
+test('a refused key file: why, as the program said it', () => {
+  for (const [radek, duvod, hodnota] of [['Jiz existujici hodnota klice u prvku s hodnotou: -5', 'opakovany', '-5'],
+    ['V souboru je mene prvku nez je rozsah pole', 'mene', null], ['V souboru je vice prvku nez je rozsah pole', 'vice', null],
+    ['Nepodarilo se otevrit soubor: cisla.txt', 'neotevren', 'cisla.txt']]) {
+    const c = cteni.novyCtenar({ relistuje: true, sKroky: false });
+    assert.deepEqual(c.pridej(radek + '\n'), [], 'no answer, no listing');
+    assert.deepEqual(c.odmitnuti, { druh: 'odmitnuti', duvod, text: radek, hodnota });
+  }
+});
+
 test('a held answer: where it starts, and its question once whole', () => {
   const text = '\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni): hledam 3 nejvetsi prvek: 8\n';
   const od = cteni.zacatekOdpovedi(text);

@@ -275,13 +275,16 @@ vsude('vlozeni', async () => {
 chromium('odmitnuti', async () => {
   const s = await otevri();
   const tab = [
-    ['a repeated key', '1 2 3 2 4 5 6 7 8 9'], ['too few', '5 3 8'], ['an empty editor', ''],
-    ['too many', '5 3 8 1 9 2 7 4 6 10 11'], ['commas', '5,3,8,1,9,2,7,4,6,10'],
-    ['a lone sign first', '- 3 8 1 9 2 7 4 6 10'], ['a key outside ASCII', '5 3 8 1 9 2 7 4 6 ř'],
+    ['a repeated key', '1 2 3 2 4 5 6 7 8 9', /^Program ohlásil klíč 2 podruhé/], ['too few', '5 3 8', /^V souboru je méně klíčů/],
+    ['an empty editor', '', /^V souboru je méně klíčů/],
+    ['too many', '5 3 8 1 9 2 7 4 6 10 11', /^V souboru je víc klíčů/], ['commas', '5,3,8,1,9,2,7,4,6,10', /^Program ohlásil klíč 5 podruhé.*čárka/],
+    ['a lone sign first', '- 3 8 1 9 2 7 4 6 10', /^Program ohlásil klíč 0 podruhé.*znaménko/],
+    ['a key outside ASCII', '5 3 8 1 9 2 7 4 6 ř', /^Program ohlásil klíč 6 podruhé/],
   ];
   for (const program of ['rozdel', 'poradi']) {
-    for (const [jak, klice] of tab) {
+    for (const [jak, klice, proc] of tab) {
       const web = await sezeni(s, { jak: program + ': ' + jak, program, klice, radky: [] });
+      assert.match(await text(s, 'odmitnuti'), proc, program + ': ' + jak + ': the message explained');
       assert.equal(web.stav, 1, program + ': ' + jak + ': status 1');
       assert.equal(await s.p.$$eval('#pole > *', (x) => x.length), 0, program + ': ' + jak + ': no array drawn');
       assert.deepEqual(await s.eval(() => [document.getElementById('stav').textContent, document.getElementById('stav').title]),
