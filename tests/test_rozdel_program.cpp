@@ -197,9 +197,10 @@ std::vector<pripad> stepsAndTheCommandLine() {
          spatne("rozdel", "nadbytecny argument", "cisla.txt")},
         {"an empty argument", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {""}, spatne("rozdel", "nadbytecny argument", "")},
         // (What a terminal would take for a control sequence, or a backslash,
-        // is shown as \xNN; a long argument is cut.)
-        {"an unknown option with a control character", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--\x1b[2J\\\xe9"},
-         spatne("rozdel", "neznama volba", "--\\x1b[2J\\x5c\\xe9")},
+        // is shown as \xNN; a long argument is cut. ASCII only: a Windows
+        // command line does not carry other bytes as they are.)
+        {"an unknown option with a control character", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--\x1b[2J\\\x7f"},
+         spatne("rozdel", "neznama volba", "--\\x1b[2J\\x5c\\x7f")},
         {"a long unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--" + std::string(100, 'x')},
          spatne("rozdel", "neznama volba", "--" + std::string(62, 'x') + "...")},
     };
