@@ -5,6 +5,7 @@
 
 #include "smrt.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,20 @@ TEST(Vystup, NumbersAtTheVeryEndOfTheBuffer) {
         }
         EXPECT_EQ(s, std::string(vystup::max_misto - volno, 'a') + "-214748364832767\n");
     }
+}
+
+// A literal that ends exactly at the buffer's end: its characters, and not
+// its NUL, are copied (the buffer is the writer's last member, so a NUL
+// copied too would land past the object, which AddressSanitizer reports).
+TEST(Vystup, ALiteralAtTheVeryEndOfTheBuffer) {
+    std::string s;
+    {
+        auto o = std::make_unique<vystup>(do_retezce, &s);
+        o->retezec(std::string(vystup::max_misto - 3, 'a').c_str());
+        o->text("xyz");
+        o->text("!");
+    }
+    EXPECT_EQ(s, std::string(vystup::max_misto - 3, 'a') + "xyz!");
 }
 
 TEST(KonzoleDeathTest, BrokenPreconditionsStopAtTheCaller) {
