@@ -408,6 +408,21 @@ TEST(Programy, TheKeyFileNeverStandsAtAStandardDescriptor) {
             EXPECT_GT(kde, 2);
             EXPECT_EQ(v.status, status[zavreny]);
         }
+        // Two closed: the file opens at the lower and must pass the other.
+        for (auto [a, b] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+            SCOPED_TRACE(std::string(p.nazev) + ": descriptors " + std::to_string(a) + " and " + std::to_string(b) +
+                         " closed");
+            slozka_behu s;
+            int kde = -1;
+            pripojeni spojeni;
+            for (int z : {a, b})
+                (z == 0 ? spojeni.vstup : z == 1 ? spojeni.vystup : spojeni.chyby) = ZAVRENY;
+            spojeni.behem_cteni = [&](pid_t pid) { kde = deskriptor_souboru(pid, s.prac + "/" + soubor_klicu); };
+            vysledek v = spust_v(s, p.cesta, klicovy_soubor::po_kusech({"5 3 8 1 9", " 2 7 4 6 10\n"}), "-1\n",
+                                 {}, spojeni);
+            EXPECT_GT(kde, 2);
+            EXPECT_EQ(v.status, 2) << "no standard input or output: the dialogue fails";
+        }
         // (The emulator, and a sanitizer's runtime, need descriptors of
         // their own.)
         if (pod_emulatorem())
