@@ -475,6 +475,10 @@ TEST(Programy, AKeyFileInPiecesLoadsAsTheWhole) {
         {"UTF-16, big-endian, a byte a write", po_bajtu(UTF16BE), ZACATEK + VYZVA, 0},
         {"UTF-16, big-endian, an odd byte at the end", po_bajtu(UTF16BE + "7"), VICE, 1},
         {"Ctrl-Z, then more in a later read", {PRIKLAD + "\x1a", " 11"}, ZACATEK + VYZVA, 0},
+        // (The text rules hold in every read, not only the first.)
+        {"a CR inside a numeral, in a later read", {"5 3 8 1 9 2 7 4 6 1", "\r0\r\n"}, ZACATEK + VYZVA, 0},
+        {"Ctrl-Z in a later read", {"5 3 8 1 9 2 7 4 6 10", "\x1a 11"}, ZACATEK + VYZVA, 0},
+        {"a CR inside a numeral beyond the first 4 KiB", {std::string(5000, ' ') + "5 3 8 1 9 2 7 4 6 1\r0\n"}, ZACATEK + VYZVA, 0},
         {"UTF-16 held bytes and a full buffer", {DLOUHY.substr(0, 4001), DLOUHY.substr(4001)}, ZACATEK + VYZVA, 0},
         {"UTF-16 split inside characters", {UTF16.substr(0, 1), UTF16.substr(1, 4), UTF16.substr(5)},
          ZACATEK + VYZVA, 0},
