@@ -548,6 +548,23 @@ TEST(Programy, InATerminal) {
     }
 }
 
+// On a terminal the screen is cleared before the key file is read: a slow
+// key file (a FIFO that pauses) finds the screen clear already.
+TEST(Programy, OnATerminalTheScreenIsClearedFirst) {
+    JEN_POSIX("a pseudo-terminal and a FIFO");
+    for (const testovany &p : PROGRAMY) {
+        SCOPED_TRACE(p.nazev);
+        terminal term(p.cesta, klicovy_soubor::po_kusech({"5 3 8 1 9", " 2 7 4 6 10\n"}));
+        bool smazano = false;
+        term.podavej_klice([&] { smazano = term.cekej_na(SMAZANI, 5); });
+        EXPECT_TRUE(smazano) << "while the key file is still being read: " << testing::PrintToString(term.obrazovka);
+        ASSERT_TRUE(term.cekej_na(VYZVA)) << term.obrazovka;
+        EXPECT_EQ(term.obrazovka, SMAZANI + ZACATEK + VYZVA);
+        term.napis("-1\n");
+        EXPECT_EQ(term.konec(), 0);
+    }
+}
+
 TEST(Programy, RunCleanUnderValgrind) {
     JEN_POSIX("valgrind runs the POSIX programs");
 #ifndef VALGRIND

@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-terminal::terminal(const std::string &program, const std::string &klice) {
-    priprav_klice(slozka, klicovy_soubor(klice));
+terminal::terminal(const std::string &program, const klicovy_soubor &klice) : soubor(klice) {
+    priprav_klice(slozka, soubor);
     int podrizeny = -1;
     if (::openpty(&master, &podrizeny, nullptr, nullptr, nullptr) != 0)
         throw std::runtime_error("openpty failed");
@@ -58,6 +58,10 @@ bool terminal::cekej_na(const std::string &text, int sekundy) {
             if (buf[i] != '\r')
                 obrazovka += buf[i];
     }
+}
+
+void terminal::podavej_klice(const std::function<void()> &behem) {
+    podavej(slozka, soubor, [&](pid_t) { behem(); }, pid);
 }
 
 void terminal::napis(const std::string &text) {

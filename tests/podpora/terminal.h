@@ -4,6 +4,7 @@
 // Runs a program on a pseudo-terminal, as a person at a keyboard would
 // meet it: read what it shows, type a reply, wait for it to end.
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -11,8 +12,9 @@
 
 class terminal {
 public:
-    // Starts `program` in a fresh folder holding `klice` as cisla.txt.
-    terminal(const std::string &program, const std::string &klice);
+    // Starts `program` in a fresh folder holding `klice` as cisla.txt (a
+    // FIFO for a file in pieces, handed over by podavej_klice).
+    terminal(const std::string &program, const klicovy_soubor &klice);
     ~terminal();
     terminal(const terminal &) = delete;
     terminal &operator=(const terminal &) = delete;
@@ -22,6 +24,9 @@ public:
     // the terminal's carriage returns taken out.
     bool cekej_na(const std::string &text, int sekundy = 10);
     void napis(const std::string &text);
+    // A key file in pieces: writes them, and calls `behem` once the first
+    // has been read, while the program waits for the rest.
+    void podavej_klice(const std::function<void()> &behem);
     // The exit status once the program has ended, or -1 after `sekundy`.
     int konec(int sekundy = 10);
 
@@ -29,6 +34,7 @@ public:
 
 private:
     slozka_behu slozka;
+    klicovy_soubor soubor;
     int master = -1;
     pid_t pid = -1;
 };
