@@ -1367,6 +1367,27 @@ chromium('srovnani-uzke', async () => {
   }
 });
 
+// A new run starts on an empty terminal, scrollback and log included, even
+// while the terminal is still drawing a long earlier run (the new run at
+// four moments of the old one's answers to a large paste).
+vsude('novy-beh-prazdny', async () => {
+  const s = await otevri();
+  for (const cas of [200, 500, 900, 1400]) {
+    await spust(s, 'poradi', '1 2 3 4 5 6 7 8 9 99\n', false);
+    await vlozTerminalem(s, '0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n'.repeat(4000));
+    await new Promise((h) => setTimeout(h, cas));
+    await spust(s, 'rozdel', PRIKLAD, false);
+    await cekej(s);
+    await s.cekej(() => window.prvky.ceka());
+    const r = await s.eval(async () => ({ obrazovka: await window.prvky.obrazovka(),
+      prepis: await new Promise((h) => setTimeout(() => h(document.getElementById('prepis').textContent), 400)) }));
+    const cekam = ZACATEK.slice(SMAZANI.length) + VYZVA;
+    assert.equal(r.obrazovka, cekam.replace(/\n$/, '').replace(/^\n/, ''), cas + ' ms: the whole buffer, scrollback included: the new run alone');
+    assert.ok(!r.prepis.includes('hledam') && !r.prepis.includes('99'), cas + ' ms: the log: nothing of the run before');
+  }
+  await zavri(s);
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
