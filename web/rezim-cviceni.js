@@ -147,13 +147,7 @@
       }
       pocty.tahu += 1;
       if (cviceni.chyb === 0) pocty.bezPomoci += 1;
-      cviceni.chyb = 0;
-      cviceni.x += 1;
-      ukazSkore();
-      const o = cviceni.o;
-      napis(hlaseni, () => t('cviceni-spravne', texty.popisKroku(s, o)));
-      ukaz(true);
-      dal();
+      provedeno(s, 'cviceni-spravne');
     }
 
     function ukazKrok() {
@@ -162,11 +156,16 @@
       vybrany = null;
       pocty.tahu += 1;
       pocty.ukazano += 1;
+      provedeno(s, 'cviceni-ukazano');
+    }
+
+    // Step `s` made (or shown): drawn, said (`jak`), and on to the next.
+    function provedeno(s, jak) {
       cviceni.chyb = 0;
       cviceni.x += 1;
       ukazSkore();
       const o = cviceni.o;
-      napis(hlaseni, () => t('cviceni-ukazano', texty.popisKroku(s, o)));
+      napis(hlaseni, () => t(jak, texty.popisKroku(s, o)));
       ukaz(true);
       dal();
     }
