@@ -10,7 +10,8 @@
 //   that sets window.Terminal; addon-fit.js, its fit add-on;
 // - sw.js: the service worker that keeps the site for use without a
 //   network, its cache named after a hash of every file of the site, so an
-//   updated site never meets an old cache.
+//   updated site never meets an old cache; its requests go past the HTTP
+//   cache, so it never meets old files there either.
 // The page's own files are in SITE already; their scripts lose their
 // comment lines there (the sources keep them): the site is what a browser
 // loads.
@@ -59,13 +60,15 @@ const soubory = fs.readdirSync(site).filter((f) => f !== 'sw.js').sort();
 const otisk = crypto.createHash('sha256');
 for (const f of soubory) otisk.update(f + '\0').update(fs.readFileSync(path.join(site, f)));
 fs.writeFileSync(path.join(site, 'sw.js'), `// Keeps the page for use without a network. Online, every file comes from
-// the server as usual (and is kept); offline, from what was kept. One cache
+// the server, checked with it (and is kept); offline, from what was kept. One cache
 // a build of the site, named after a hash of its files; older ones go.
 'use strict';
 const VERZE = 'prvky-${otisk.digest('hex').slice(0, 16)}';
 const SOUBORY = ${JSON.stringify(['./', ...soubory])};
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(VERZE).then((c) => c.addAll(SOUBORY)).then(() => self.skipWaiting()));
+  // (Past the HTTP cache, which may take an old file for fresh.)
+  e.waitUntil(caches.open(VERZE).then((c) => c.addAll(SOUBORY.map((u) => new Request(u, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 self.addEventListener('activate', (e) => {
   e.waitUntil(caches.keys()
@@ -74,7 +77,9 @@ self.addEventListener('activate', (e) => {
 });
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET' || new URL(e.request.url).origin !== location.origin) return;
-  e.respondWith(fetch(e.request).then((odpoved) => {
+  // (Checked with the server each time, so an updated site never meets old
+  // files that the HTTP cache took for fresh.)
+  e.respondWith(fetch(new Request(e.request, { cache: 'no-cache' })).then((odpoved) => {
     if (odpoved.ok) {
       const kopie = odpoved.clone();
       caches.open(VERZE).then((c) => c.put(e.request, kopie));

@@ -912,6 +912,41 @@ chromium('nacteni', async () => {
   await sezeni(o, { jak: 'offline', program: 'rozdel', klice: PRIKLAD, radky: ['7', '-1'] });
   await o.p.setOfflineMode(false);
   await o.zavri();
+  // an updated site, served as a plain static server serves it, with files
+  // a day old that the browser's cache may take for fresh: the new version
+  // keeps none of the old files (in a context of its own)
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-stara-'));
+  fs.cpSync(SITE, slozka, { recursive: true });
+  const vcera = new Date(Date.now() - 24 * 3600 * 1000);
+  for (const f of fs.readdirSync(slozka)) fs.utimesSync(path.join(slozka, f), vcera, vcera);
+  const stara = await server(slozka, { jakoStatickyServer: true });
+  const kontextStary = await b.puppeteer.createBrowserContext();
+  try {
+    const u = await kontextStary.newPage();
+    await u.goto(stara.adresa + '/');
+    await u.waitForFunction(() => window.prvky && window.prvky.pripraveno());
+    await u.evaluate(() => navigator.serviceWorker.ready);
+    // the update: a changed script and page, and so a new worker
+    const pridej = (f, text) => fs.writeFileSync(path.join(slozka, f), fs.readFileSync(path.join(slozka, f), 'utf8') + text);
+    pridej('stranka.js', '\nwindow.prvkyNova = 2;\n');
+    pridej('index.html', '\n<!-- 2 -->\n');
+    pridej('sw.js', '\n// 2\n');
+    fs.writeFileSync(path.join(slozka, 'sw.js'), fs.readFileSync(path.join(slozka, 'sw.js'), 'utf8').replace(/const VERZE = '([^']*)'/, "const VERZE = '$1-2'"));
+    await u.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await u.waitForFunction(() => navigator.serviceWorker.controller && caches.keys().then((k) => k.some((x) => x.endsWith('-2'))));
+    await u.waitForFunction(() => caches.keys().then((k) => k.length === 1));
+    for (const jak of ['a reload', 'offline']) {
+      if (jak === 'offline') await u.setOfflineMode(true);
+      await u.reload();
+      await u.waitForFunction(() => window.prvky && window.prvky.pripraveno());
+      assert.equal(await u.evaluate(() => window.prvkyNova), 2, jak + ' after the update: the new script');
+    }
+    await u.setOfflineMode(false);
+  } finally {
+    await kontextStary.close();
+    await stara.zavri();
+    fs.rmSync(slozka, { recursive: true, force: true });
+  }
   // a missing file is said at load, in Czech (in a context of its own,
   // where no service worker keeps the site)
   const kontext = await b.puppeteer.createBrowserContext();

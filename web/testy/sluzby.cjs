@@ -22,8 +22,11 @@ const TYPY = {
 
 // Serves `site` from 127.0.0.1 on a free port: files only (no folder, and
 // nothing outside the site), with their types. `neobslouzeno` lists every
-// path asked for that it could not serve.
-function server(site) {
+// path asked for that it could not serve. `jakoStatickyServer`: as a plain
+// static server does, each file with its Last-Modified and no
+// Cache-Control (so a browser may take it for fresh a while), answering
+// If-Modified-Since.
+function server(site, { jakoStatickyServer = false } = {}) {
   const neobslouzeno = [];
   const s = http.createServer((pozadavek, odpoved) => {
     let cesta;
@@ -38,7 +41,17 @@ function server(site) {
       odpoved.writeHead(404).end();
       return;
     }
-    odpoved.writeHead(200, { 'Content-Type': TYPY[path.extname(soubor)] || 'application/octet-stream' });
+    const hlavicky = { 'Content-Type': TYPY[path.extname(soubor)] || 'application/octet-stream' };
+    if (jakoStatickyServer) {
+      const zmeneno = fs.statSync(soubor).mtime;
+      hlavicky['Last-Modified'] = zmeneno.toUTCString();
+      const od = Date.parse(pozadavek.headers['if-modified-since'] || '');
+      if (!Number.isNaN(od) && Math.floor(zmeneno.getTime() / 1000) <= Math.floor(od / 1000)) {
+        odpoved.writeHead(304, hlavicky).end();
+        return;
+      }
+    }
+    odpoved.writeHead(200, hlavicky);
     fs.createReadStream(soubor).pipe(odpoved);
   });
   return new Promise((hotovo) => s.listen(0, '127.0.0.1', () => hotovo({
