@@ -127,12 +127,19 @@
         if (!naplanovano) requestAnimationFrame(kresli);
         naplanovano = true;
       },
-      // (Drawn anew at its new size, once drawn.)
-      prekresli() { if (s.kresleno) kresli(); },
       // What waits for the next frame, drawn now.
       dozen() { if (naplanovano) kresli(); },
       kresli,
     };
+    // (The chart is drawn at the width it is shown at: a new width, anew,
+    // once drawn.)
+    let sirkaGrafu = 0;
+    new ResizeObserver(([z]) => {
+      const w = Math.round(z.contentRect.width);
+      if (w === sirkaGrafu) return;
+      sirkaGrafu = w;
+      if (s.kresleno) kresli();
+    }).observe(prvek('graf'));
     return s;
   }
 

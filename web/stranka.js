@@ -6,8 +6,8 @@
 'use strict';
 
 (() => {
-  const { fakta, texty, terminal, beh: behy, panel, hadani: rezimHadani, cviceni: rezimCviceni, srovnani: rezimSrovnani,
-    rust: rezimRust } = window.stranka;
+  const { fakta, texty, terminal, beh: behy, panel, klice: editorKlicu, promitani, hadani: rezimHadani,
+    cviceni: rezimCviceni, srovnani: rezimSrovnani, rust: rezimRust } = window.stranka;
   const { t, napis } = texty;
   const NAZVY = behy.NAZVY;
   const kodovac = new TextEncoder();
@@ -82,15 +82,6 @@
   const hadani = rezimHadani.novy(hlavni);
   const cviceni = rezimCviceni.novy(hlavni);
   const srovnani = rezimSrovnani.novy();
-  // (The chart is drawn at the width it is shown at: a new width, anew.)
-  let sirkaGrafu = 0;
-  new ResizeObserver(([z]) => {
-    const w = Math.round(z.contentRect.width);
-    if (w !== sirkaGrafu) {
-      sirkaGrafu = w;
-      srovnani.prekresli();
-    }
-  }).observe(prvek('graf'));
 
   function panelyDvojice() {
     if (!dvojice.rozdel) {
@@ -223,21 +214,6 @@
   program.addEventListener('change', ukazPivot);
   volbaPivotu.addEventListener('change', zmena('pivotu', 'the pivot'));
 
-  // The projector view (?promitani=1): a class on the page, which the style
-  // sheet reads; the terminal stays behind its button there.
-  function nastavPromitani(ano) {
-    document.body.classList.toggle('promitani', ano);
-    prvek('promitani').setAttribute('aria-pressed', String(ano));
-  }
-  prvek('promitani').addEventListener('click', () => nastavPromitani(!document.body.classList.contains('promitani')));
-  for (const p of [hlavni]) {
-    const tlacitko = p.koren.querySelector('.ukazat-terminal');
-    tlacitko.addEventListener('click', () => {
-      const ukazan = document.body.classList.toggle('s-terminalem');
-      tlacitko.setAttribute('aria-expanded', String(ukazan));
-    });
-  }
-
   function nastavJazyk(j) {
     volbaJazyka.value = j;
     texty.nastav(j);
@@ -267,26 +243,11 @@
   if (odkaz.has('seed')) volbaSeminka.value = odkaz.get('seed');
   if (odkaz.has('pocet')) volbaPoctu.value = odkaz.get('pocet');
 
-  // Characters that look like white space or digits but that the loader
-  // reads as no number: said beside the editor before the run.
+  // Characters the program reads as no number, said beside the editor
+  // before the run (klice.js).
   const varovani = prvek('varovani-klicu');
   function zkontrolujKlice() {
-    const podezrele = [];
-    for (const z of new Set(klice.value)) {
-      const c = z.codePointAt(0);
-      if (c === 0xa0 || (c >= 0x2000 && c <= 0x200b) || c === 0x202f || c === 0x205f || c === 0x3000 || c === 0xfeff) {
-        podezrele.push(['neobvyklá mezera', 'an unusual space', ' (U+' + c.toString(16).toUpperCase().padStart(4, '0') + ')']);
-      } else if (c >= 0xff10 && c <= 0xff19) {
-        podezrele.push(['číslice plné šířky', 'a full-width digit', ' (' + z + ')']);
-      } else if (c === 0x2212 || c === 0x2013 || c === 0xff0d) {
-        podezrele.push(['znak podobný minusu', 'a character like a minus', ' (' + z + ')']);
-      } else if (z === ',') {
-        podezrele.push(['čárky', 'commas', '']);
-      } else if (!/[0-9+\- \t-\r]/.test(z)) {
-        // (The program reads digits, signs and spaces, \t to \r among them.)
-        podezrele.push(['znak', 'the character', ' ' + JSON.stringify(z)]);
-      }
-    }
+    const podezrele = editorKlicu.podezrele(klice.value);
     napis(varovani, () => (podezrele.length === 0 ? '' : t('podezrely-znak', podezrele)));
     prvek('nahradit-carky').hidden = !klice.value.includes(',');
   }
@@ -311,25 +272,7 @@
     klice.value = text;
     klice.dispatchEvent(new Event('input'));
   }
-  // `n` distinct keys from od..po, in the order `tvar` asks, drawn from
-  // `seed` (the same seed, the same keys); null when the range is short.
-  function vygenerujKlice(n, tvar, seed, od = fakta.nejmensi, po = fakta.nejvetsi) {
-    if (!(po - od + 1 >= n)) return null;
-    let stav = seed >>> 0;
-    // (mulberry32: a small generator whose sequence a seed fixes.)
-    const nahoda = () => {
-      stav = (stav + 0x6d2b79f5) >>> 0;
-      let x = Math.imul(stav ^ (stav >>> 15), 1 | stav);
-      x ^= x + Math.imul(x ^ (x >>> 7), 61 | x);
-      return ((x ^ (x >>> 14)) >>> 0) / 4294967296;
-    };
-    const vybrane = new Set();
-    while (vybrane.size < n) vybrane.add(od + Math.floor(nahoda() * (po - od + 1)));
-    const r = [...vybrane];
-    if (tvar === 'vzestupne') r.sort((a, b) => a - b);
-    if (tvar === 'sestupne') r.sort((a, b) => b - a);
-    return r;
-  }
+  const vygenerujKlice = editorKlicu.vygeneruj;
   // The keys the choices give: from the range beside the button, or (a
   // link's seed, with no keys) from the whole 16-bit range.
   function klicePodleVoleb(noveSeminko, celyRozsah = false) {
@@ -379,7 +322,7 @@
     if (volbaTvaru.value !== 'nahodne') q.set('tvar', volbaTvaru.value);
     q.set('seed', volbaSeminka.value);
     if (volbaPivotu.value !== fakta.pravidla[0]) q.set('pivot', volbaPivotu.value);
-    if (document.body.classList.contains('promitani')) q.set('promitani', '1');
+    if (promitani.zapnuto()) q.set('promitani', '1');
     const zadano = aktivni()[0].zadano();
     if (zadano) q.set('vstup', zadano);
     const { hrac } = aktivni()[0];
@@ -418,7 +361,7 @@
   hadani.novyBeh();
   cviceni.novyBeh();
   nastavRezim(REZIMY.includes(odkaz.get('rezim')) ? odkaz.get('rezim') : 'prohlizeni');
-  nastavPromitani(odkaz.get('promitani') === '1');
+  promitani.nastav(odkaz.get('promitani') === '1');
 
   // A link with ?vstup= runs the program at once with that input typed,
   // and ?krok= then shows that step of the last answer, or of answer
