@@ -1687,6 +1687,7 @@ chromium('rezimy', async () => {
     prohlizeni: { dotaz: '?vstup=' + encodeURIComponent('3\n'), hotovo: () => window.prvky.kroky() > 0 },
     hadani: { dotaz: '?rezim=hadani&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('tip').disabled },
     cviceni: { dotaz: '?rezim=cviceni&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('ukaz-krok').disabled },
+    rust: { dotaz: '?rezim=rust', hotovo: () => !document.getElementById('rust').hidden },
     srovnani: { dotaz: '?rezim=srovnani&vstup=' + encodeURIComponent('3\n7\n1\n5\n3\n'),
       hotovo: () => document.querySelectorAll('#graf [data-porovnani]').length === 10 && window.prvky.ceka('rozdel') && window.prvky.ceka('poradi') },
   };
