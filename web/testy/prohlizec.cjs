@@ -48,7 +48,7 @@ if (!cesta(DRUH)) {
 // waiting for CTest to kill it.)
 const LIMIT = 120000;
 const vsude = (nazev, f) => test(nazev, { timeout: LIMIT }, f);
-const chromium = (nazev, f) => test(nazev, { timeout: LIMIT, skip: DRUH !== 'chromium' && 'Chromium only' }, f);
+const chromium = (nazev, f, cas = LIMIT) => test(nazev, { timeout: cas, skip: DRUH !== 'chromium' && 'Chromium only' }, f);
 // (One that times itself, so it runs with no other test beside it.)
 const chromiumSam = chromium;
 
@@ -737,7 +737,9 @@ chromium('stitky', async () => {
     await s.zavri();
   }
   assert.ok(pivotSVymenou > 0, 'an exchange that moves the pivot was measured');
-});
+  // (Some hundreds of steps, each drawn and measured: more time on a loaded
+  // machine than one test usually needs.)
+}, 2 * LIMIT);
 
 // No horizontal scrolling, every terminal line inside the terminal, every
 // bar's label inside its bar: on phones and at 200 % zoom.
