@@ -4,9 +4,11 @@
 // when a target is missed.
 //   velikost_kb, gzip_kb   the site, raw and with gzip -9
 //   pamet_kb               one run's WebAssembly memory
-//   halda_kb               the JS heap's growth over 800 runs (after GC)
-//   halda_dale_kb          ...and over the 800 runs after those (no target:
-//                          it shows how much of the first is warming up)
+//   halda_kb               the JS heap's growth over 400 runs (after GC),
+//                          after 850 runs of warming up: the median of
+//                          three such blocks
+//   uzly, posluchaci       the DOM's nodes and event listeners the page
+//                          gains a block (the median of the three)
 //   fcp_ms                 first contentful paint
 //   pripraveno_ms          navigation to ready (both modules compiled)
 //   vyzva_ms               click on #spustit to the first prompt on screen
@@ -28,7 +30,7 @@ const { server, prohlizec } = require('../web/testy/sluzby.cjs');
 
 const [site, kolik = '11'] = process.argv.slice(2);
 const CILE = {
-  velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, halda_dale_kb: null,
+  velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, uzly: 0, posluchaci: 0,
   fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
   davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
   preruseni_ms: [200, null],
@@ -140,30 +142,40 @@ async function vlozeni(b, adresa) {
   return r;
 }
 
-// The JS heap, after a garbage collection, before and after 800 runs; and
-// one run's WebAssembly memory.
+// The JS heap, after a garbage collection, over blocks of 400 runs once
+// 850 have warmed V8 up (its compiled code grows over the first few hundred
+// runs, then stays); the DOM's counts across the blocks; and one run's
+// WebAssembly memory.
 async function pamet(b, adresa) {
   const { s, cdp } = await nacteni(b, adresa + '/?kroky=0', 1);
-  const halda = async () => {
+  const stav = async () => {
     await cdp.send('HeapProfiler.collectGarbage');
-    return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+    const { nodes, jsEventListeners } = await cdp.send('Memory.getDOMCounters');
+    return { halda: (await cdp.send('Runtime.getHeapUsage')).usedSize, nodes, jsEventListeners };
   };
-  const beh = () => s.eval(async (n) => {
-    for (let i = 0; i < n; i++) {
+  const behy = (n) => s.eval(async (kolik) => {
+    for (let i = 0; i < kolik; i++) {
       window.prvky.spust();
       await window.az(() => window.prvky.ceka());
       window.prvky.vloz('3\n-1\n');
       await window.az(() => window.prvky.stav() !== null);
     }
-  }, 50);
-  await beh();
-  const pred = await halda();
-  for (let i = 0; i < 16; i++) await beh();
-  const po = await halda();
-  for (let i = 0; i < 16; i++) await beh();
-  const dale = await halda();
-  const r = { halda_kb: (po - pred) / 1024, halda_dale_kb: (dale - po) / 1024,
-    pamet_kb: (await s.eval(() => window.prvky.pamet())) / 1024 };
+  }, n);
+  for (let i = 0; i < 17; i++) await behy(50);
+  const stavy = [await stav()];
+  for (let blok = 0; blok < 3; blok++) {
+    for (let i = 0; i < 8; i++) await behy(50);
+    stavy.push(await stav());
+  }
+  // (Each the median over the three blocks: the terminal's rows come and go
+  // by a hundred nodes or so with what it shows.)
+  const rust = (f) => median([1, 2, 3].map((i) => f(stavy[i]) - f(stavy[i - 1])));
+  const r = {
+    halda_kb: rust((x) => x.halda) / 1024,
+    uzly: rust((x) => x.nodes),
+    posluchaci: rust((x) => x.jsEventListeners),
+    pamet_kb: (await s.eval(() => window.prvky.pamet())) / 1024,
+  };
   await s.zavri();
   return r;
 }
