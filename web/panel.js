@@ -70,6 +70,31 @@
     return { vydej, propust, zadrzenaOtazka };
   }
 
+  // The question field of `panel`: its line goes to the run as the same
+  // line typed into the terminal would (echo, line discipline and all).
+  // What it gives enables the field while a run goes on.
+  function poleOtazky(el, panel, udalosti) {
+    const otazka = el('otazka-k');
+    const zeptat = el('zeptat-se');
+    const posli = () => {
+      if (!panel.beh || panel.beh.skoncil) return;
+      udalosti.vstup(panel, otazka.value + '\r');
+      otazka.value = '';
+    };
+    zeptat.addEventListener('click', posli);
+    otazka.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      // (Taken here, so that no part of the key reaches anything else.)
+      e.preventDefault();
+      posli();
+    });
+    return () => {
+      const bezi = Boolean(panel.beh && !panel.beh.skoncil);
+      otazka.disabled = !bezi;
+      zeptat.disabled = !bezi;
+    };
+  }
+
   // The panel in `koren`; `udalosti` hears from it: vstup(panel, data)
   // typed, zadrzeno(panel, run) output held, odpoved(panel, run, answer)
   // an answer complete, konec(panel, run, why) a run ended.
@@ -159,27 +184,7 @@
       const beh = panel.beh;
       if (beh && !beh.skoncil) tty.napis(data, (ozvena) => vydej(beh, { kanal: 0, text: ozvena }));
     };
-    // The question field: its line goes to the run as the same line typed
-    // into the terminal would (echo, line discipline and all).
-    const otazka = el('otazka-k');
-    const zeptat = el('zeptat-se');
-    const posli = () => {
-      if (!panel.beh || panel.beh.skoncil) return;
-      udalosti.vstup(panel, otazka.value + '\r');
-      otazka.value = '';
-    };
-    zeptat.addEventListener('click', posli);
-    otazka.addEventListener('keydown', (e) => {
-      if (e.key !== 'Enter') return;
-      // (Taken here, so that no part of the key reaches anything else.)
-      e.preventDefault();
-      posli();
-    });
-    panel.povolOtazku = () => {
-      const bezi = Boolean(panel.beh && !panel.beh.skoncil);
-      otazka.disabled = !bezi;
-      zeptat.disabled = !bezi;
-    };
+    panel.povolOtazku = poleOtazky(el, panel, udalosti);
     panel.ceka = () => Boolean(panel.beh && !panel.beh.skoncil && tty.ceka());
     panel.zadano = () => (panel.beh ? tty.zadano() : '');
 

@@ -114,6 +114,87 @@
     };
   }
 
+  // The answer's step lines in `seznam`, a button each, as the program
+  // printed them (step 0 and a step with no line named in words), the one
+  // shown marked; a click on one calls `jdi(o, krok)`.
+  function novySeznam(seznam, jdi) {
+    let vSeznamu = null; // the answer whose step lines the list holds
+
+    function oznac(o, st, krok) {
+      if (vSeznamu !== o) {
+        vSeznamu = o;
+        seznam.replaceChildren(...st.map((s, x) => {
+          const li = document.createElement('li');
+          const tlacitko = document.createElement('button');
+          tlacitko.type = 'button';
+          tlacitko.dataset.krok = String(x);
+          tlacitko.textContent = s.krok ? s.krok.text : '';
+          li.append(tlacitko);
+          return li;
+        }));
+        popis();
+      }
+      for (const li of seznam.children) li.removeAttribute('aria-current');
+      const li = seznam.children[krok];
+      li.setAttribute('aria-current', 'step');
+      const nahore = li.offsetTop - seznam.offsetTop;
+      if (nahore < seznam.scrollTop || nahore + li.offsetHeight > seznam.scrollTop + seznam.clientHeight) {
+        seznam.scrollTop = Math.max(0, nahore - seznam.clientHeight / 2);
+      }
+    }
+    function popis() {
+      const o = vSeznamu;
+      if (!o) return;
+      const st = cteni.stavy(o);
+      st.forEach((s, x) => {
+        if (!s.krok) seznam.children[x].firstChild.textContent = t(x === 0 && st.length > 1 ? 'radek-pred' : 'radek-konec');
+      });
+    }
+    seznam.addEventListener('click', (e) => {
+      const tlacitko = e.target.closest('button');
+      if (tlacitko && vSeznamu) jdi(vSeznamu, Number(tlacitko.dataset.krok));
+    });
+
+    return {
+      oznac,
+      popis,
+      vycisti() {
+        seznam.replaceChildren();
+        vSeznamu = null;
+      },
+    };
+  }
+
+  // The play button's timer: `krok()` after each pause of `tempo()` ms, as
+  // long as it says there is another step.
+  function novePrehravani(tlacitko, tempo, krok) {
+    let casovac = null;
+    function popis() {
+      const hraje = casovac !== null;
+      tlacitko.setAttribute('aria-pressed', String(hraje));
+      tlacitko.setAttribute('aria-label', t(hraje ? 'pozastavit' : 'prehrat'));
+      tlacitko.textContent = hraje ? '❚❚' : '▶';
+    }
+    function zastav() {
+      if (casovac !== null) clearTimeout(casovac);
+      casovac = null;
+      popis();
+    }
+    function dalsi() {
+      if (krok()) casovac = setTimeout(dalsi, tempo());
+      else zastav();
+    }
+    return {
+      popis,
+      zastav,
+      hraje: () => casovac !== null,
+      hraj() {
+        casovac = setTimeout(dalsi, tempo());
+        popis();
+      },
+    };
+  }
+
   // The player in a panel's elements (`el(id)`); `beh()` is the panel's run.
   function novy(el, beh) {
     const pole = el('pole');
@@ -122,9 +203,6 @@
     const rychlost = el('rychlost');
     const tlacitkoPrehrat = el('prehrat');
     const zobrazeni = { odpoved: null, krok: 0 };
-    const seznam = el('seznam-kroku');
-    let vSeznamu = null; // the answer whose step lines the list holds
-    let casovac = null;
 
     const zobrazenaOdpoved = () => (beh() && zobrazeni.odpoved && zobrazeni.odpoved.po ? zobrazeni.odpoved : null);
     const posledni = (o) => cteni.stavy(o).length - 1;
@@ -142,49 +220,10 @@
       const s = st[krok];
       kresli(krok === st.length - 1 && o.ruzne ? { ...s, ruzne: o.ruzne } : s, animuj);
       kod.ukaz(beh().nazev, s, o);
-      oznacVSeznamu(o, st, krok);
+      seznam.oznac(o, st, krok);
       popisKroku();
       return true;
     }
-
-    // The answer's step lines, a button each, as the program printed them
-    // (step 0 and a step with no line named in words); the one shown marked.
-    function oznacVSeznamu(o, st, krok) {
-      if (vSeznamu !== o) {
-        vSeznamu = o;
-        seznam.replaceChildren(...st.map((s, x) => {
-          const li = document.createElement('li');
-          const tlacitko = document.createElement('button');
-          tlacitko.type = 'button';
-          tlacitko.dataset.krok = String(x);
-          tlacitko.textContent = s.krok ? s.krok.text : '';
-          li.append(tlacitko);
-          return li;
-        }));
-        popisSeznamu();
-      }
-      for (const li of seznam.children) li.removeAttribute('aria-current');
-      const li = seznam.children[krok];
-      li.setAttribute('aria-current', 'step');
-      const nahore = li.offsetTop - seznam.offsetTop;
-      if (nahore < seznam.scrollTop || nahore + li.offsetHeight > seznam.scrollTop + seznam.clientHeight) {
-        seznam.scrollTop = Math.max(0, nahore - seznam.clientHeight / 2);
-      }
-    }
-    function popisSeznamu() {
-      const o = vSeznamu;
-      if (!o) return;
-      const st = cteni.stavy(o);
-      st.forEach((s, x) => {
-        if (!s.krok) seznam.children[x].firstChild.textContent = t(x === 0 && st.length > 1 ? 'radek-pred' : 'radek-konec');
-      });
-    }
-    seznam.addEventListener('click', (e) => {
-      const tlacitko = e.target.closest('button');
-      if (!tlacitko || !vSeznamu) return;
-      zastav();
-      zobraz(vSeznamu, Number(tlacitko.dataset.krok), false);
-    });
 
     function popisKroku() {
       const o = zobrazeni.odpoved;
@@ -219,41 +258,24 @@
       zobraz(zobrazeni.odpoved, krok, false);
     };
 
-    function popisPrehravani() {
-      const hraje = casovac !== null;
-      tlacitkoPrehrat.setAttribute('aria-pressed', String(hraje));
-      tlacitkoPrehrat.setAttribute('aria-label', t(hraje ? 'pozastavit' : 'prehrat'));
-      tlacitkoPrehrat.textContent = hraje ? '❚❚' : '▶';
-    }
-
-    function zastav() {
-      if (casovac !== null) clearTimeout(casovac);
-      casovac = null;
-      popisPrehravani();
-    }
-
     const tempo = () => 1600 / Number(rychlost.value);
-
+    // Playing: a step forward at the pace set, until the last.
+    const prehravani = novePrehravani(tlacitkoPrehrat, tempo, () => {
+      const x = zobrazenaOdpoved();
+      if (!x || zobrazeni.krok >= posledni(x)) return false;
+      zobraz(x, zobrazeni.krok + 1, true);
+      return zobrazeni.krok < posledni(x);
+    });
+    const zastav = prehravani.zastav;
     function prehravej() {
       const o = zobrazenaOdpoved();
       if (!o) return;
-      if (casovac !== null) {
+      if (prehravani.hraje()) {
         zastav();
         return;
       }
       if (zobrazeni.krok >= posledni(o)) zobraz(o, 0, false);
-      const dalsi = () => {
-        const x = zobrazenaOdpoved();
-        if (!x || zobrazeni.krok >= posledni(x)) {
-          zastav();
-          return;
-        }
-        zobraz(x, zobrazeni.krok + 1, true);
-        if (zobrazeni.krok >= posledni(x)) zastav();
-        else casovac = setTimeout(dalsi, tempo());
-      };
-      casovac = setTimeout(dalsi, tempo());
-      popisPrehravani();
+      prehravani.hraj();
     }
 
     el('na-zacatek').addEventListener('click', naKraj(0));
@@ -283,6 +305,10 @@
     // (A button takes Space on its release: it must not click as well.)
     prehravac.addEventListener('keyup', (e) => { if (e.key === ' ' && e.target !== otazky) e.preventDefault(); });
 
+    const seznam = novySeznam(el('seznam-kroku'), (o, krok) => {
+      zastav();
+      zobraz(o, krok, false);
+    });
     const sloupce = noveSloupce(pole, tempo);
     const kresli = sloupce.kresli;
     const kod = kodRutiny.novy(el);
@@ -299,17 +325,16 @@
         kod.vycisti();
         otazky.replaceChildren();
         for (const id of ['cislo-kroku', 'popis-kroku', 'pocitadla']) el(id).textContent = '';
-        seznam.replaceChildren();
-        vSeznamu = null;
+        seznam.vycisti();
         zobrazeni.odpoved = null;
         zobrazeni.krok = 0;
       },
       // What it shows, in the other language.
       preloz() {
-        popisPrehravani();
+        prehravani.popis();
         sloupce.popis();
         vypisOtazky();
-        popisSeznamu();
+        seznam.popis();
         kod.preloz();
         if (zobrazenaOdpoved()) popisKroku();
       },

@@ -17,48 +17,17 @@
   const VERDIKTY = { 'mimo-okno': 'mimo_okno', 'je-to-on': 'je_to_on', 'je-mensi': 'mensi', 'je-vetsi': 'vetsi' };
   const TAHY = ['vymena', 'konec_kola', 'kandidat', 'mimo_okno'];
 
-  // The mode on `panel`, the one its runs go on.
-  function novy(panel) {
-    const sekce = prvek('cviceni');
-    const vyzva = prvek('vyzva-cviceni');
-    const hlaseni = prvek('hlaseni-cviceni');
-    const napoveda = prvek('napoveda-cviceni');
-    const skore = prvek('skore-cviceni');
-    const pole = panel.koren.querySelector('#pole');
-    const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 };
-    // The answer being made: its record (read from the held text), its
-    // states, the one shown, and this move's errors so far.
-    let cviceni = null;
+  // The bars in `pole` as buttons while `chce()` says a pair is wanted,
+  // each named by its position and key; one of them is the cursor the
+  // arrows move. Two picked (the same bar twice is an exchange of a key
+  // with itself) are handed to `vybrano(a, b)`, the smaller first.
+  function novyVyber(pole, chce, vybrano) {
     let vybrany = null; // the first bar of a pair picked
     let kurzor = 0;
-    let zapnuto = false;
 
-    const hrac = panel.hrac;
-    const prehravac = panel.koren.querySelector('#prehravac');
-    panel.zamceno = () => Boolean(cviceni);
-    const tah = () => cviceni && cviceni.st[cviceni.x + 1];
-
-    function ukazSkore() {
-      napis(skore, () => t('skore-cviceni', pocty.bezPomoci, pocty.tahu));
-      skore.dataset.chyby = String(pocty.chyby);
-      skore.dataset.ukazano = String(pocty.ukazano);
-    }
-
-    // Which controls the next move takes.
-    function povol() {
-      const s = tah();
-      const druh = s ? s.druh : null;
-      prvek('tlacitka-kola').hidden = druh !== 'konec_kola';
-      prvek('tlacitka-verdiktu').hidden = !(druh === 'kandidat' || druh === 'mimo_okno');
-      prvek('ukaz-krok').disabled = !s;
-      pole.classList.toggle('vyber', druh === 'vymena');
-    }
-
-    // The bars as buttons while a pair is wanted (each named by its
-    // position and key); one of them is the cursor the arrows move.
-    function tlacitkaSloupcu() {
+    function tlacitka() {
       const bary = [...pole.children];
-      const vyber = zapnuto && Boolean(tah()) && tah().druh === 'vymena';
+      const vyber = chce();
       pole.setAttribute('role', vyber ? 'group' : 'img');
       kurzor = Math.max(0, Math.min(bary.length - 1, kurzor));
       bary.forEach((e, i) => {
@@ -74,6 +43,134 @@
         prehravacModul.oznac(e);
       });
     }
+
+    function vyber(i) {
+      if (!chce()) return;
+      kurzor = i;
+      if (vybrany === null) {
+        vybrany = i;
+        tlacitka();
+        pole.children[i].focus();
+        return;
+      }
+      const [a, b] = [vybrany, i].sort((x, y) => x - y);
+      vybrany = null;
+      vybrano(a, b);
+    }
+
+    pole.addEventListener('click', (e) => {
+      const bar = e.target.closest('.sloupec');
+      if (bar) vyber([...pole.children].indexOf(bar));
+    });
+    pole.addEventListener('keydown', (e) => {
+      if (!chce()) return;
+      const n = pole.children.length;
+      const posun = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
+      if (posun || e.key === 'Home' || e.key === 'End') {
+        e.preventDefault();
+        kurzor = e.key === 'Home' ? 0 : e.key === 'End' ? n - 1 : Math.max(0, Math.min(n - 1, kurzor + posun));
+        tlacitka();
+        pole.children[kurzor].focus();
+      } else if (e.key === ' ' || e.key === 'Enter') {
+        e.preventDefault();
+        vyber(kurzor);
+      }
+    });
+
+    return {
+      tlacitka,
+      zrus() { vybrany = null; },
+      na(i) { kurzor = i; },
+      zaostri() { if (pole.children[kurzor]) pole.children[kurzor].focus(); },
+    };
+  }
+
+  // The score in `el`: the moves made with no error and not shown, of all,
+  // with the errors and the steps shown as data.
+  function noveSkore(el) {
+    const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 };
+    function ukaz() {
+      napis(el, () => t('skore-cviceni', pocty.bezPomoci, pocty.tahu));
+      el.dataset.chyby = String(pocty.chyby);
+      el.dataset.ukazano = String(pocty.ukazano);
+    }
+    return {
+      pocty,
+      ukaz,
+      vynuluj() {
+        Object.assign(pocty, { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 });
+        ukaz();
+      },
+    };
+  }
+
+  // Which controls the next move (`s`, the step it makes) takes.
+  function povolPro(s, pole) {
+    const druh = s ? s.druh : null;
+    prvek('tlacitka-kola').hidden = druh !== 'konec_kola';
+    prvek('tlacitka-verdiktu').hidden = !(druh === 'kandidat' || druh === 'mimo_okno');
+    prvek('ukaz-krok').disabled = !s;
+    pole.classList.toggle('vyber', druh === 'vymena');
+  }
+
+  // Focus on what the next move takes: the bar under the cursor, or the
+  // first of its buttons, the same each time (unless it is on the button
+  // that shows a step, to show another).
+  function zaostriPro(s, sloupce) {
+    if (!s || document.activeElement === prvek('ukaz-krok')) return;
+    if (s.druh === 'vymena') {
+      sloupce.zaostri();
+    } else {
+      prvek(s.druh === 'konec_kola' ? 'tlacitka-kola' : 'tlacitka-verdiktu').querySelector('button').focus();
+    }
+  }
+
+  // The round's end and verdict buttons: each a move, right when it is
+  // what the held step `tah()` says; `tahni(sedi)` takes it.
+  function zapojTlacitka(tah, tahni) {
+    for (const [id, vysledek] of Object.entries(KONEC_KOLA)) {
+      prvek(id).addEventListener('click', () => {
+        const s = tah();
+        if (s && s.druh === 'konec_kola') tahni(s.krok.vysledek === vysledek);
+      });
+    }
+    for (const [id, verdikt] of Object.entries(VERDIKTY)) {
+      prvek(id).addEventListener('click', () => {
+        const s = tah();
+        if (!s || (s.druh !== 'kandidat' && s.druh !== 'mimo_okno')) return;
+        tahni(verdikt === 'mimo_okno' ? s.druh === 'mimo_okno' : s.druh === 'kandidat' && s.krok.verdikt === verdikt);
+      });
+    }
+  }
+
+  // The mode on `panel`, the one its runs go on.
+  function novy(panel) {
+    const sekce = prvek('cviceni');
+    const vyzva = prvek('vyzva-cviceni');
+    const hlaseni = prvek('hlaseni-cviceni');
+    const napoveda = prvek('napoveda-cviceni');
+    const pole = panel.koren.querySelector('#pole');
+    const skore = noveSkore(prvek('skore-cviceni'));
+    const { pocty } = skore;
+    // The answer being made: its record (read from the held text), its
+    // states, the one shown, and this move's errors so far.
+    let cviceni = null;
+    let zapnuto = false;
+
+    const hrac = panel.hrac;
+    const prehravac = panel.koren.querySelector('#prehravac');
+    panel.zamceno = () => Boolean(cviceni);
+    const tah = () => cviceni && cviceni.st[cviceni.x + 1];
+
+    const ukazSkore = skore.ukaz;
+
+    const povol = () => povolPro(tah(), pole);
+
+    const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', (a, b) => {
+      const s = tah();
+      tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j));
+    });
+    const tlacitkaSloupcu = sloupce.tlacitka;
 
     // State `x` of the answer drawn, its code line lit.
     function ukaz(animuj) {
@@ -102,23 +199,12 @@
       zaostri();
     }
 
-    // Focus on what the next move takes: the bar under the cursor, or the
-    // first of its buttons, the same each time (unless it is on the button
-    // that shows a step, to show another).
-    function zaostri() {
-      const s = tah();
-      if (!s || document.activeElement === prvek('ukaz-krok')) return;
-      if (s.druh === 'vymena') {
-        if (pole.children[kurzor]) pole.children[kurzor].focus();
-      } else {
-        prvek(s.druh === 'konec_kola' ? 'tlacitka-kola' : 'tlacitka-verdiktu').querySelector('button').focus();
-      }
-    }
+    const zaostri = () => zaostriPro(tah(), sloupce);
 
     function hotovo() {
       const o = cviceni.o;
       cviceni = null;
-      vybrany = null;
+      sloupce.zrus();
       povol();
       tlacitkaSloupcu();
       napis(vyzva, () => t('cviceni-hotovo', o.k, o.odpoved));
@@ -133,7 +219,7 @@
     function tahni(sedi) {
       const s = tah();
       if (!s) return;
-      vybrany = null;
+      sloupce.zrus();
       if (!sedi) {
         pocty.chyby += 1;
         cviceni.chyb += 1;
@@ -153,7 +239,7 @@
     function ukazKrok() {
       const s = tah();
       if (!s) return;
-      vybrany = null;
+      sloupce.zrus();
       pocty.tahu += 1;
       pocty.ukazano += 1;
       provedeno(s, 'cviceni-ukazano');
@@ -170,53 +256,7 @@
       dal();
     }
 
-    // A bar picked: the first of a pair, or the second (the same bar twice
-    // is an exchange of a key with itself).
-    function vyber(i) {
-      const s = tah();
-      if (!s || s.druh !== 'vymena') return;
-      kurzor = i;
-      if (vybrany === null) {
-        vybrany = i;
-        tlacitkaSloupcu();
-        pole.children[i].focus();
-        return;
-      }
-      const [a, b] = [vybrany, i].sort((x, y) => x - y);
-      tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j));
-    }
-
-    pole.addEventListener('click', (e) => {
-      const bar = e.target.closest('.sloupec');
-      if (bar && zapnuto) vyber([...pole.children].indexOf(bar));
-    });
-    pole.addEventListener('keydown', (e) => {
-      if (!zapnuto || !pole.classList.contains('vyber')) return;
-      const n = pole.children.length;
-      const posun = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
-      if (posun || e.key === 'Home' || e.key === 'End') {
-        e.preventDefault();
-        kurzor = e.key === 'Home' ? 0 : e.key === 'End' ? n - 1 : Math.max(0, Math.min(n - 1, kurzor + posun));
-        tlacitkaSloupcu();
-        pole.children[kurzor].focus();
-      } else if (e.key === ' ' || e.key === 'Enter') {
-        e.preventDefault();
-        vyber(kurzor);
-      }
-    });
-    for (const [id, vysledek] of Object.entries(KONEC_KOLA)) {
-      prvek(id).addEventListener('click', () => {
-        const s = tah();
-        if (s && s.druh === 'konec_kola') tahni(s.krok.vysledek === vysledek);
-      });
-    }
-    for (const [id, verdikt] of Object.entries(VERDIKTY)) {
-      prvek(id).addEventListener('click', () => {
-        const s = tah();
-        if (!s || (s.druh !== 'kandidat' && s.druh !== 'mimo_okno')) return;
-        tahni(verdikt === 'mimo_okno' ? s.druh === 'mimo_okno' : s.druh === 'kandidat' && s.krok.verdikt === verdikt);
-      });
-    }
+    zapojTlacitka(tah, tahni);
     prvek('ukaz-krok').addEventListener('click', ukazKrok);
 
     return {
@@ -231,8 +271,8 @@
         if (!udalost) return;
         const o = udalost.odpoved;
         cviceni = { o, st: cteni.stavy(o), x: 0, chyb: 0 };
-        vybrany = null;
-        kurzor = 0;
+        sloupce.zrus();
+        sloupce.na(0);
         hrac.zastav();
         prehravac.hidden = true;
         ukaz(false);
@@ -249,9 +289,8 @@
       },
       novyBeh() {
         cviceni = null;
-        vybrany = null;
-        Object.assign(pocty, { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 });
-        ukazSkore();
+        sloupce.zrus();
+        skore.vynuluj();
         povol();
         tlacitkaSloupcu();
         napis(vyzva, () => t('vyzva-cviceni'));

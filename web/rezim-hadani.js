@@ -10,6 +10,41 @@
   const { t, napis } = texty;
   const prvek = (id) => document.getElementById(id);
 
+  // The learner's listing as a row of its own under the bars, the
+  // positions that differ from the program's marked (≠ and a border).
+  function ukazRadu(radaTipu, tip, ruzne) {
+    radaTipu.querySelector('.bunky').replaceChildren(...tip.map((klic, i) => {
+      const e = document.createElement('span');
+      e.className = 'bunka';
+      e.textContent = klic + (ruzne.includes(i) ? ' ≠' : '');
+      e.toggleAttribute('data-ruzny', ruzne.includes(i));
+      return e;
+    }));
+    radaTipu.hidden = false;
+  }
+
+  // The controls that send a prediction: `odesli(text)` the key's (null
+  // for none), `odesliPoradi(preskocit)` the listing's.
+  function zapoj(odesli, odesliPoradi) {
+    const tip = prvek('tip');
+    // (Enter is taken here: once the answer is out, focus moves to the
+    // terminal, which would take the rest of that key for a line of its own.)
+    tip.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      odesli(tip.value);
+    });
+    prvek('odeslat-tip').addEventListener('click', () => odesli(tip.value));
+    prvek('tip-neexistuje').addEventListener('click', () => odesli(null));
+    prvek('tip-poradi').addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter') return;
+      e.preventDefault();
+      odesliPoradi(false);
+    });
+    prvek('odeslat-poradi').addEventListener('click', () => odesliPoradi(false));
+    prvek('preskocit-poradi').addEventListener('click', () => odesliPoradi(true));
+  }
+
   // The mode on `panel`, the one its runs go on.
   function novy(panel) {
     const tip = prvek('tip');
@@ -18,18 +53,6 @@
     const hodnoceniPoradi = prvek('hodnoceni-poradi');
     const vyzva = prvek('vyzva-tipu');
     const radaTipu = panel.koren.querySelector('#rada-tipu');
-    // The learner's listing as a row of its own under the bars, the
-    // positions that differ from the program's marked (≠ and a border).
-    function ukazRadu(tip, ruzne) {
-      radaTipu.querySelector('.bunky').replaceChildren(...tip.map((klic, i) => {
-        const e = document.createElement('span');
-        e.className = 'bunka';
-        e.textContent = klic + (ruzne.includes(i) ? ' ≠' : '');
-        e.toggleAttribute('data-ruzny', ruzne.includes(i));
-        return e;
-      }));
-      radaTipu.hidden = false;
-    }
     const skore = { spravne: 0, celkem: 0 };
     let ceka = null; // the held answer, { k, odpoved, klicu }, while a prediction is wanted
     let poradiCeka = null; // the listing predicted ({ tip }), until that answer is complete
@@ -129,7 +152,7 @@
       poradiCeka = null;
       if (!predpoved) return;
       o.ruzne = o.po.map((x, i) => (String(Number(x)) === predpoved[i] ? -1 : i)).filter((i) => i >= 0);
-      ukazRadu(predpoved, o.ruzne);
+      ukazRadu(radaTipu, predpoved, o.ruzne);
       const spatne = o.ruzne.length;
       hodnot(hodnoceniPoradi, spatne === 0 ? 'spravne' : 'spatne',
         () => (spatne === 0 ? t('vypis-spravne', o.po) : t('vypis-spatne', o.po.length - spatne, o.po)));
@@ -144,22 +167,7 @@
       napis(prvek('konec-cviceni'), () => t('konec-cviceni', spravne, celkem));
     }
 
-    // (Enter is taken here: once the answer is out, focus moves to the
-    // terminal, which would take the rest of that key for a line of its own.)
-    tip.addEventListener('keydown', (e) => {
-      if (e.key !== 'Enter') return;
-      e.preventDefault();
-      odesli(tip.value);
-    });
-    prvek('odeslat-tip').addEventListener('click', () => odesli(tip.value));
-    prvek('tip-neexistuje').addEventListener('click', () => odesli(null));
-    tipPoradi.addEventListener('keydown', (e) => {
-      if (e.key !== 'Enter') return;
-      e.preventDefault();
-      odesliPoradi(false);
-    });
-    prvek('odeslat-poradi').addEventListener('click', () => odesliPoradi(false));
-    prvek('preskocit-poradi').addEventListener('click', () => odesliPoradi(true));
+    zapoj(odesli, odesliPoradi);
 
     return {
       // What the panel tells the mode.
