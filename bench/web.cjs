@@ -20,6 +20,14 @@
 //   vlozeni_ms             a 100 KB paste (51,200 replies) to the run's end
 //   nejdelsi_ms            the longest task during it
 //   preruseni_ms           Ctrl-C during such a paste to the run's end
+//   hadani_pomer           the JS heap (after GC) once poradi has answered
+//                          40,000 pasted questions, all held back in the
+//                          predict-first mode, over the same in the default
+//                          mode, where all are shown
+//   tip_prvni_ms, tip_posledni_ms
+//                          a prediction ("no such key") on such a run, the
+//                          mean over the first and the last 1,000 of them
+//   tip_pomer              the last over the first
 // Usage: node web.cjs SITE [LOADS]   (with web/testy/sluzby.cjs's environment)
 'use strict';
 
@@ -33,7 +41,7 @@ const CILE = {
   velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, uzly: 0, posluchaci: 0,
   fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
   davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
-  preruseni_ms: [200, null],
+  preruseni_ms: [200, null], hadani_pomer: 2, tip_prvni_ms: null, tip_posledni_ms: null, tip_pomer: 1.5,
 };
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s[Math.floor(s.length / 2)]; };
 
@@ -180,6 +188,47 @@ async function pamet(b, adresa) {
   return r;
 }
 
+// 40,000 questions pasted at once into poradi (--kroky, the page's
+// default), in the default mode and in the predict-first one; there each
+// is then predicted in turn, and the predictions timed.
+async function hadani(b, adresa) {
+  const halda = {};
+  let tipy = null;
+  for (const rezim of ['prohlizeni', 'hadani']) {
+    const { s, cdp } = await nacteni(b, adresa + '/?program=poradi&rezim=' + rezim
+      + '&klice=' + encodeURIComponent('1 2 3 4 5 6 7 8 9 99'), 1);
+    await s.eval(async () => {
+      window.prvky.spust();
+      await window.az(() => window.prvky.ceka());
+      window.prvky.vloz(Array.from({ length: 40000 }, (_, i) => (i % 12) + '\n').join(''));
+      await window.az(() => new Promise((h) => setTimeout(() => h(window.prvky.ceka()), 100)));
+    });
+    await cdp.send('HeapProfiler.collectGarbage');
+    halda[rezim] = (await cdp.send('Runtime.getHeapUsage')).usedSize;
+    if (rezim === 'hadani') {
+      tipy = await s.eval(async () => {
+        const tlacitko = document.getElementById('tip-neexistuje');
+        const cas = [];
+        for (let i = 0; i < 40000; i++) {
+          const t0 = performance.now();
+          tlacitko.click();
+          cas.push(performance.now() - t0);
+          if (i % 20 === 19) await new Promise((h) => setTimeout(h, 0));
+        }
+        const prumer = (a) => a.reduce((x, y) => x + y, 0) / a.length;
+        return { prvni: prumer(cas.slice(0, 1000)), posledni: prumer(cas.slice(-1000)) };
+      });
+    }
+    await s.zavri();
+  }
+  return {
+    hadani_pomer: halda.hadani / halda.prohlizeni,
+    tip_prvni_ms: tipy.prvni,
+    tip_posledni_ms: tipy.posledni,
+    tip_pomer: tipy.posledni / tipy.prvni,
+  };
+}
+
 (async () => {
   const soubory = fs.readdirSync(site).map((f) => fs.readFileSync(path.join(site, f)));
   const vysledky = {
@@ -202,12 +251,13 @@ async function pamet(b, adresa) {
     }
     for (const [k, v] of Object.entries(m)) vysledky[k] = [median(v), null];
     Object.assign(vysledky, await pamet(b, sluzba.adresa));
+    Object.assign(vysledky, await hadani(b, sluzba.adresa));
   } finally {
     await b.zavri();
     await sluzba.zavri();
   }
   let splneno = true;
-  const cislo = (v) => (v === undefined || v === null ? '-' : v.toFixed(1));
+  const cislo = (v) => (v === undefined || v === null ? '-' : v.toFixed(v < 10 ? 2 : 1));
   console.log('measure            1x       4x   target');
   for (const [k, cil] of Object.entries(CILE)) {
     const v = Array.isArray(vysledky[k]) ? vysledky[k] : [vysledky[k], null];

@@ -106,8 +106,8 @@
   }
 
   // A run on a panel's terminal, every field it will have declared here.
-  // `hadani`: the predict-first mode holds each answer back (zadrzeno, the
-  // pieces held; povoleno, answers let through).
+  // `hadani`: the predict-first mode holds each answer back (zadrzeno,
+  // what is held while an answer waits, made by the panel's gate).
   // (--kroky and --pocty each close an answer with its counts line.)
   function novy({ nazev, argumenty, hadani, soubor }) {
     const metoda = fakta.programy[nazev];
@@ -119,7 +119,6 @@
       stav: null,                // the exit status, or 'preruseno'
       skoncil: false,
       zadrzeno: null,
-      povoleno: 0,
       naplanovanaOdpoved: false, // an answer waits for the frame that draws it
       poVstupu: null,            // called once everything typed has been read
       vstupPrecten: false,

@@ -60,7 +60,8 @@
 
   // Where in `text` (output, from `od` on) the next answer starts: the
   // first byte of its question line, or -1.
-  const zacatekOdpovedi = (text, od = 0) => text.indexOf(' hledam ', od);
+  const ZACATEK_ODPOVEDI = ' hledam ';
+  const zacatekOdpovedi = (text, od = 0) => text.indexOf(ZACATEK_ODPOVEDI, od);
 
   // The answer in a held text, once its question line is whole: { k,
   // odpoved }, or null.
@@ -178,7 +179,7 @@
     return (o.stavy = st);
   }
 
-  const cteni = { radek, zacatekOdpovedi, otazkaV, novyCtenar, stavy };
+  const cteni = { radek, ZACATEK_ODPOVEDI, zacatekOdpovedi, otazkaV, novyCtenar, stavy };
   if (typeof module === 'object' && module.exports) module.exports = cteni;
   else (window.stranka = window.stranka || {}).cteni = cteni;
 })();

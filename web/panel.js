@@ -9,6 +9,88 @@
   const { fakta, cteni, texty, terminal, beh: behy, prehravac } = window.stranka;
   const { t, napis } = texty;
 
+  // What a run holds back, from the first byte of the held answer on: the
+  // output's bytes once, in a buffer that doubles as it fills, and the
+  // order of output, echo and errors as pieces over it. Output is counted
+  // in bytes from the run's start (positions). An answer is let out from
+  // the front, so it costs the same however much waits behind it.
+  function novaZadrz() {
+    let bajty = new Uint8Array(4096);
+    let posun = 0;   // the position of bajty[0]
+    let zacatek = 0; // the first position still held
+    let konec = 0;   // the position after the last
+    let kusy = [];   // { kanal: 1, do } (output up to position `do`), or an echo or error piece
+    let hlava = 0;   // the first piece still held
+    const znacka = [...cteni.ZACATEK_ODPOVEDI].map((c) => c.charCodeAt(0));
+
+    function misto(n) {
+      if (konec - posun + n <= bajty.length) return;
+      const drzeno = konec - zacatek;
+      const nove = drzeno + n > bajty.length / 2 ? new Uint8Array(2 * (drzeno + n)) : bajty;
+      nove.set(bajty.subarray(zacatek - posun, konec - posun));
+      bajty = nove;
+      posun = zacatek;
+    }
+    const text = (od, po) => behy.latin1(bajty.subarray(Math.max(od, zacatek) - posun, Math.min(po, konec) - posun));
+
+    // The position of the first answer that starts after position `od`, or -1.
+    function dalsiOdpoved(od) {
+      const b = bajty.subarray(0, konec - posun);
+      for (let i = b.indexOf(znacka[1], od + 1 - posun + 1); i >= 1; i = b.indexOf(znacka[1], i + 1)) {
+        if (znacka.every((c, j) => b[i - 1 + j] === c)) return i - 1 + posun;
+      }
+      return -1;
+    }
+
+    return {
+      zacatek: () => zacatek,
+      konec: () => konec,
+      text,
+      // The held answer's question line, once it is whole, as text; or null.
+      radek() {
+        const i = bajty.subarray(zacatek - posun, konec - posun).indexOf(10);
+        return i < 0 ? null : text(zacatek, zacatek + i + 1);
+      },
+      pridej(kus) {
+        if (kus.kanal !== 1) {
+          kusy.push(kus);
+          return;
+        }
+        misto(kus.bajty.length);
+        bajty.set(kus.bajty, konec - posun);
+        konec += kus.bajty.length;
+        const posledni = kusy[kusy.length - 1];
+        if (kusy.length > hlava && posledni.kanal === 1) posledni.do = konec;
+        else kusy.push({ kanal: 1, do: konec });
+      },
+      // Lets the held answer out, each piece to `ukaz`, in order, up to the
+      // next answer's start; whether that one is held now.
+      propust(ukaz) {
+        const dalsi = dalsiOdpoved(zacatek);
+        const mez = dalsi < 0 ? Infinity : dalsi;
+        for (; hlava < kusy.length; hlava++) {
+          const k = kusy[hlava];
+          if (k.kanal !== 1) {
+            ukaz(k);
+            continue;
+          }
+          const po = Math.min(k.do, mez);
+          if (po > zacatek) {
+            const b = bajty.slice(zacatek - posun, po - posun);
+            zacatek = po;
+            ukaz({ kanal: 1, bajty: b, text: behy.latin1(b) });
+          }
+          if (k.do > mez) break;
+        }
+        if (hlava > 1024 && hlava * 2 > kusy.length) {
+          kusy = kusy.slice(hlava);
+          hlava = 0;
+        }
+        return dalsi >= 0;
+      },
+    };
+  }
+
   // The gate of `panel` through which a run's pieces reach its terminal
   // `tty` and its reader, whose findings go to `precteno`.
   function brana(panel, tty, udalosti, precteno) {
@@ -18,23 +100,19 @@
     // writes after.)
     function vydej(beh, kus) {
       if (beh.zadrzeno) {
-        beh.zadrzeno.push(kus);
+        beh.zadrzeno.pridej(kus);
         if (kus.kanal === 1) udalosti.zadrzeno(panel, beh);
         return;
       }
-      if (beh.hadani && kus.kanal === 1) {
-        for (let od = 0, i; (i = cteni.zacatekOdpovedi(kus.text, od)) >= 0; od = i + 1) {
-          if (beh.povoleno > 0) {
-            beh.povoleno -= 1;
-            continue;
-          }
-          if (i > 0) ukaz(beh, { kanal: 1, text: kus.text.slice(0, i), bajty: kus.bajty.subarray(0, i) });
-          beh.zadrzeno = [{ kanal: 1, text: kus.text.slice(i), bajty: kus.bajty.subarray(i) }];
-          udalosti.zadrzeno(panel, beh);
-          return;
-        }
+      const i = beh.hadani && kus.kanal === 1 ? cteni.zacatekOdpovedi(kus.text) : -1;
+      if (i < 0) {
+        ukaz(beh, kus);
+        return;
       }
-      ukaz(beh, kus);
+      if (i > 0) ukaz(beh, { kanal: 1, text: kus.text.slice(0, i), bajty: kus.bajty.subarray(0, i) });
+      beh.zadrzeno = novaZadrz();
+      beh.zadrzeno.pridej({ kanal: 1, bajty: kus.bajty.subarray(i) });
+      udalosti.zadrzeno(panel, beh);
     }
 
     function ukaz(beh, kus) {
@@ -57,15 +135,15 @@
     const propust = () => {
       const beh = panel.beh;
       if (!beh || !beh.zadrzeno) return;
-      const kusy = beh.zadrzeno;
-      beh.zadrzeno = null;
-      beh.povoleno = 1;
-      for (const k of kusy) vydej(beh, k);
-      beh.povoleno = 0;
+      const zadrz = beh.zadrzeno;
+      if (zadrz.propust((kus) => ukaz(beh, kus))) udalosti.zadrzeno(panel, beh);
+      else if (beh.zadrzeno === zadrz) beh.zadrzeno = null;
     };
     // The answer held back, once its question line is whole: { k, odpoved }.
-    const zadrzenaOtazka = () => (panel.beh && panel.beh.zadrzeno
-      ? cteni.otazkaV(panel.beh.zadrzeno.filter((k) => k.kanal === 1).map((k) => k.text).join('')) : null);
+    const zadrzenaOtazka = () => {
+      const radek = panel.beh && panel.beh.zadrzeno ? panel.beh.zadrzeno.radek() : null;
+      return radek === null ? null : cteni.otazkaV(radek);
+    };
 
     return { vydej, propust, zadrzenaOtazka };
   }

@@ -156,6 +156,30 @@
     // states, the one shown, and this move's errors so far.
     let cviceni = null;
     let zapnuto = false;
+    // The held answer read so far: what holds it, from where, and how far.
+    let cteno = null;
+
+    // The held answer's record, once it is whole; what came since the last
+    // look is read, no more.
+    function ctiZadrzene() {
+      const beh = panel.beh;
+      const z = beh.zadrzeno;
+      if (!cteno || cteno.z !== z || cteno.od !== z.zacatek()) {
+        const ctenar = cteni.novyCtenar({ relistuje: beh.metoda.relistuje, sKroky: true });
+        ctenar.klice = beh.ctenar.klice;
+        cteno = { z, od: z.zacatek(), kam: z.zacatek(), ctenar };
+      }
+      for (; cteno.kam < z.konec(); cteno.kam += 4096) {
+        const kam = Math.min(cteno.kam + 4096, z.konec());
+        const u = cteno.ctenar.pridej(z.text(cteno.kam, kam)).find((x) => x.druh === 'odpoved');
+        if (u) {
+          cteno = null;
+          return u.odpoved;
+        }
+      }
+      cteno.kam = z.konec();
+      return null;
+    }
 
     const hrac = panel.hrac;
     const prehravac = panel.koren.querySelector('#prehravac');
@@ -263,13 +287,8 @@
       // Output held: once the held answer is whole, its exercise starts.
       zadrzeno() {
         if (!zapnuto || cviceni) return;
-        const beh = panel.beh;
-        const text = beh.zadrzeno.filter((k) => k.kanal === 1).map((k) => k.text).join('');
-        const ctenar = cteni.novyCtenar({ relistuje: beh.metoda.relistuje, sKroky: true });
-        ctenar.klice = beh.ctenar.klice;
-        const udalost = ctenar.pridej(text).find((u) => u.druh === 'odpoved');
-        if (!udalost) return;
-        const o = udalost.odpoved;
+        const o = ctiZadrzene();
+        if (!o) return;
         cviceni = { o, st: cteni.stavy(o), x: 0, chyb: 0 };
         sloupce.zrus();
         sloupce.na(0);

@@ -1117,6 +1117,29 @@ const porovnaniVeVystupu = (v) => Array.from(v.matchAll(/^ {2}porovnani (\d+)/gm
 // back (nothing of it in the terminal, the bars or the player) until a
 // prediction is in, then graded against the answer printed; at the end of
 // the link's questions, the score.
+// Many answers held at once, each let out by its prediction: one more
+// answer shown each time, never more, and at the end the whole output as
+// on Linux. (What is held outgrows the gate's first buffer many times.)
+chromium('hadani-mnoho', async () => {
+  const vstup = Array.from({ length: 400 }, (_, i) => String(i % 12)).join('\n') + '\n';
+  const s = await otevri('?rezim=hadani&program=poradi&klice=' + encodeURIComponent(PRIKLAD));
+  await spust(s, 'poradi', PRIKLAD);
+  await s.eval((v) => window.prvky.vloz(v), vstup);
+  // (Every answer is written, and held, before the first is let out.)
+  await s.cekej(() => window.prvky.ceka(), 60000);
+  for (let i = 1; i <= 400; i++) {
+    await tipCeka(s);
+    const pred = await s.eval(() => window.prvky.vystup().split(' hledam ').length - 1);
+    assert.equal(pred, i - 1, 'before prediction ' + i + ': only the answers predicted shown');
+    await s.klik('#tip-neexistuje');
+  }
+  await s.cekej(() => window.prvky.vystup().split(' hledam ').length - 1 === 400);
+  assert.equal(await text(s, 'skore'), '67 z 400', 'no such key for k = 0 and 11 only');
+  assert.equal((await vystup(s)).slice(SMAZANI.length), naLinuxu('poradi', PRIKLAD, vstup, ['--kroky']).vystup.replace(/\n$/, ''),
+    'everything shown, as on Linux');
+  await zavri(s);
+});
+
 chromium('hadani', async () => {
   const vstup = '3\n11\n7\n2\n';
   const s = await otevri('?rezim=hadani&program=poradi&klice=' + encodeURIComponent(PRIKLAD)
