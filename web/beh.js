@@ -77,6 +77,7 @@
     v.most.stranka = most;
     const zasobnik = v.m.stackSave();
     const [argc, argv] = argumenty(v.m, slova);
+    if (argv === 0) throw new Error('no memory for a command line of ' + slova.length + ' words');
     const status = await v.m.ccall('main', 'number', ['number', 'number'], [argc, argv], { async: true });
     v.m.stackRestore(zasobnik);
     v.most.stranka = null;
@@ -84,17 +85,24 @@
     return status;
   }
 
-  // The command line the page gives a program, in the module's memory.
+  // The command line the page gives a program, in the module's memory: in
+  // its heap, not on its 64 KB stack, so that any length fits that memory
+  // can grow to. (The run's memory is put back before the next, and this
+  // with it.) argv is 0 when there is no memory for it.
   function argumenty(m, slova) {
     const kodovac = new TextEncoder();
-    const ukazatele = slova.map((s) => {
-      const bajty = kodovac.encode(s + '\0');
-      const u = m.stackAlloc(bajty.length);
-      m.HEAPU8.set(bajty, u);
-      return u;
+    const bajty = slova.map((s) => kodovac.encode(String(s) + '\0'));
+    const ukazatelu = 4 * (slova.length + 1);
+    const argv = m._malloc(ukazatelu + bajty.reduce((n, b) => n + b.length, 0));
+    if (argv === 0) return [0, 0];
+    // (The heap's views are taken after the allocation, which may grow it.)
+    let kam = argv + ukazatelu;
+    bajty.forEach((b, i) => {
+      m.HEAPU8.set(b, kam);
+      m.HEAPU32[(argv >> 2) + i] = kam;
+      kam += b.length;
     });
-    const argv = m.stackAlloc(4 * (slova.length + 1));
-    ukazatele.concat([0]).forEach((u, i) => { m.HEAPU32[(argv >> 2) + i] = u; });
+    m.HEAPU32[(argv >> 2) + slova.length] = 0;
     return [slova.length, argv];
   }
 
@@ -148,11 +156,17 @@
   // A run as a pipe runs on the console: the key file's bytes (or none)
   // and standard input's given up front, no terminal, no echo, no line
   // discipline; standard output and error collected, each byte a
-  // character. It touches nothing of the page's own runs.
+  // character, or with `bajty` as a Uint8Array each. It touches nothing of
+  // the page's own runs. Output longer than the browser's longest string
+  // fails the write there (the program ends as on a console whose output
+  // failed) and the promise with an error that says so.
   // (`zrusen`, when it says so, ends standard input there: the run then
   // ends as at the end of its input.)
-  async function roura({ program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [], zrusen = () => false }) {
+  async function roura({
+    program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [], bajty: jakoBajty = false, zrusen = () => false,
+  }) {
     if (!NAZVY.includes(nazev)) throw new Error('no such program: ' + nazev);
+    if (!Array.isArray(slova)) throw new TypeError('argumenty: an array of strings');
     const bajty = (x) => {
       if (typeof x !== 'string') return x;
       const u = new Uint8Array(x.length);
@@ -160,13 +174,26 @@
       return u;
     };
     const r = { vystup: '', chyby: '' };
+    const kusy = { vystup: [], chyby: [] };
+    let preteklo = null;
     let zbyva = bajty(vstup);
     const klic = soubor === null ? null : bajty(soubor);
     let posledni = performance.now();
     r.stav = await probeh(nazev, {
       terminal: () => false,
       zapis(kanal, pamet) {
-        r[kanal === 2 ? 'chyby' : 'vystup'] += latin1(pamet);
+        const kam = kanal === 2 ? 'chyby' : 'vystup';
+        if (jakoBajty) {
+          kusy[kam].push(pamet.slice());
+          return true;
+        }
+        try {
+          r[kam] += latin1(pamet);
+        } catch (chyba) {
+          if (!(chyba instanceof RangeError)) throw chyba;
+          preteklo = preteklo || { kam, delka: r[kam].length };
+          return false;
+        }
         return true;
       },
       async precti(n) {
@@ -181,6 +208,16 @@
       },
       soubor: (jmeno) => (jmeno === fakta.soubor ? klic : null),
     }, [nazev, ...slova]);
+    if (preteklo) {
+      throw new RangeError(`standard ${preteklo.kam === 'vystup' ? 'output' : 'error'} is longer than the ${preteklo.delka}`
+        + ' characters this browser\'s strings hold; prvky.spust({..., bajty: true}) gives it as bytes');
+    }
+    if (jakoBajty) {
+      for (const kam of ['vystup', 'chyby']) {
+        r[kam] = new Uint8Array(kusy[kam].reduce((n, k) => n + k.length, 0));
+        kusy[kam].reduce((od, k) => (r[kam].set(k, od), od + k.length), 0);
+      }
+    }
     return r;
   }
 

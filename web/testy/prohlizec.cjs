@@ -86,14 +86,15 @@ async function zavri(s) {
 
 // -- the Linux build, for the bytes the page must match ----------------------
 
-function naLinuxu(program, klice, vstup, argumenty = []) {
+function naLinuxu(program, klice, vstup, argumenty = [], { bajty = false } = {}) {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-web-'));
   try {
     fs.writeFileSync(path.join(slozka, 'cisla.txt'), Buffer.from(klice, 'utf8'));
     const r = spawnSync(path.join(LINUX, program, program), argumenty, {
       cwd: slozka, input: Buffer.from(vstup, 'utf8'), timeout: 60000, maxBuffer: 1 << 30,
     });
-    return { vystup: r.stdout.toString('latin1'), stav: r.status };
+    if (bajty) return { vystup: r.stdout, chyby: r.stderr, stav: r.status };
+    return { vystup: r.stdout.toString('latin1'), chyby: r.stderr.toString('latin1'), stav: r.status };
   } finally {
     fs.rmSync(slozka, { recursive: true, force: true });
   }
@@ -180,6 +181,56 @@ vsude('relace', async () => {
   for (const t of tab) await sezeni(s, t);
   await zavri(s);
 });
+
+// The scripting interface's pipes take a command line of any length (it
+// was once put on the program's 64 KB stack, which overflowed), and give
+// the output as bytes when asked.
+vsude('roura-meze', async () => {
+  const s = await otevri();
+  const roura = (r) => s.eval(async (x) => {
+    const v = await window.prvky.spust(x);
+    const jako = (b) => (typeof b === 'string' ? b : { bajty: Array.from(b) });
+    return { vystup: jako(v.vystup), chyby: jako(v.chyby), stav: v.stav };
+  }, r);
+  const tab = [
+    { jak: '3,500 arguments', program: 'poradi', argumenty: Array(3500).fill('--kroky') },
+    { jak: 'one argument of 100,000 characters', program: 'rozdel', argumenty: ['x'.repeat(100000)] },
+    { jak: '20,000 arguments, 60 characters each', program: 'rozdel', argumenty: ['--pivot', 'stred', ...Array(20000).fill('y'.repeat(60))] },
+  ];
+  for (const { jak, program, argumenty } of tab) {
+    const n = naLinuxu(program, PRIKLAD, '3\n', argumenty);
+    assert.deepEqual(await roura({ program, klice: PRIKLAD, vstup: '3\n', argumenty }), n, jak + ': as on Linux');
+  }
+  const n = naLinuxu('rozdel', PRIKLAD, '3\n', ['--kroky']);
+  assert.deepEqual(await roura({ program: 'rozdel', klice: PRIKLAD, vstup: '3\n', argumenty: ['--kroky'], bajty: true }),
+    { vystup: { bajty: [...Buffer.from(n.vystup, 'latin1')] }, chyby: { bajty: [] }, stav: 0 }, 'the output as bytes');
+  await zavri(s);
+});
+
+// Output longer than a string holds (642 MB; Chromium's strings end at
+// 512 Mi characters) is refused with an error that says so, or given as
+// bytes when asked; the page goes on working.
+chromium('roura-preteceni', async () => {
+  const s = await otevri();
+  const vstup = '3\n'.repeat(3000000);
+  const n = naLinuxu('poradi', PRIKLAD, vstup, ['--kroky'], { bajty: true }).vystup;
+  const r = await s.eval(async (v) => {
+    const beh = (bajty) => window.prvky.spust({ program: 'poradi', klice: '5 3 8 1 9 2 7 4 6 10', vstup: v, argumenty: ['--kroky'], bajty });
+    const jako = await beh(true);
+    const konec = Array.from(jako.vystup.subarray(-200));
+    const delka = jako.vystup.length;
+    const chyba = await beh(false).then(() => null, (e) => ({ druh: e.constructor.name, zprava: e.message }));
+    return { delka, konec, stav: jako.stav, chyba };
+  }, vstup);
+  assert.deepEqual([r.delka, r.stav, Buffer.from(r.konec).toString('latin1')], [n.length, 0, n.subarray(-200).toString('latin1')], 'as bytes, as on Linux');
+  assert.equal(r.chyba && r.chyba.druh, 'RangeError', 'as a string: refused');
+  assert.match(r.chyba.zprava, /^standard output is longer than the \d+ characters this browser's strings hold; .*bajty: true/);
+  await spust(s, 'rozdel', PRIKLAD);
+  await s.napis('3\n');
+  await cekej(s);
+  assert.match(await vystup(s), / hledam 3 nejvetsi prvek: 8\n/, 'the page goes on');
+  await zavri(s);
+}, 2 * LIMIT);
 
 vsude('klavesnice', async () => {
   const s = await otevri();
