@@ -20,6 +20,10 @@
 //   vlozeni_ms             a 100 KB paste (51,200 replies) to the run's end
 //   nejdelsi_ms            the longest task during it
 //   preruseni_ms           Ctrl-C during such a paste to the run's end
+//   schranka_ms            the same 100 KB pasted by the browser itself from
+//                          the clipboard (Shift+Insert, a trusted paste) to
+//                          the run's end
+//   schranka_nejdelsi_ms   the longest task during it
 //   hadani_pomer           the JS heap (after GC) once poradi has answered
 //                          40,000 pasted questions, all held back in the
 //                          predict-first mode, over the same in the default
@@ -41,7 +45,7 @@ const CILE = {
   velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, uzly: 0, posluchaci: 0,
   fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
   davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
-  preruseni_ms: [200, null], hadani_pomer: 2, tip_prvni_ms: null, tip_posledni_ms: null, tip_pomer: 1.5,
+  preruseni_ms: [200, null], schranka_ms: [10000, null], schranka_nejdelsi_ms: [200, null], hadani_pomer: 2, tip_prvni_ms: null, tip_posledni_ms: null, tip_pomer: 1.5,
 };
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s[Math.floor(s.length / 2)]; };
 
@@ -146,6 +150,34 @@ async function vlozeni(b, adresa) {
   await s.p.keyboard.press('KeyC');
   await s.p.keyboard.up('Control');
   r.preruseni_ms = await s.eval(() => window.preruseni);
+  await s.zavri();
+  Object.assign(r, await schranka(b, adresa));
+  return r;
+}
+
+// The browser's own paste of 100 KB from the clipboard into the terminal.
+async function schranka(b, adresa) {
+  const { s } = await nacteni(b, adresa + '/?kroky=0', 1);
+  await s.p.browserContext().overridePermissions(adresa, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await s.p.bringToFront();
+  await s.p.focus('.xterm-helper-textarea');
+  await s.eval(async () => {
+    window.nejdelsi = 0;
+    new PerformanceObserver((l) => { for (const e of l.getEntries()) window.nejdelsi = Math.max(window.nejdelsi, e.duration); })
+      .observe({ type: 'longtask' });
+    window.prvky.spust();
+    await window.az(() => window.prvky.ceka());
+    await navigator.clipboard.writeText('3\n'.repeat(51199) + '-1\n');
+    addEventListener('paste', () => { window.t0 = performance.now(); }, true);
+  });
+  await s.p.keyboard.down('Shift');
+  await s.p.keyboard.press('Insert', { commands: ['Paste'] });
+  await s.p.keyboard.up('Shift');
+  const r = await s.eval(async () => {
+    const t1 = await window.az(() => window.prvky.stav() !== null);
+    await new Promise((h) => setTimeout(h, 100));
+    return { schranka_ms: t1 - window.t0, schranka_nejdelsi_ms: window.nejdelsi };
+  });
   await s.zavri();
   return r;
 }

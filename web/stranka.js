@@ -414,6 +414,9 @@
     pamet: behy.pamet,
     // Pastes text into the terminal, as a paste from the clipboard does.
     vloz: (text, nazev) => panelPro(nazev).term.paste(text),
+    // What the line discipline has taken in of the run's input so far (its
+    // lines ended), a character a character.
+    zadano: (nazev) => panelPro(nazev).zadano(),
     // The steps of the answer shown (0 when none is), and the step shown,
     // or with n the step to show (clamped to those there are).
     kroky: (nazev) => {

@@ -11,6 +11,10 @@
   // the terminal: the page draws and takes keys (Ctrl-C) meanwhile.
   const MAX_NEVYKRESLENO = 1 << 16;
   const RADKU_PREPISU = 200;
+  // What is typed or pasted goes to the line discipline in runs of at
+  // most this many characters, a task each: a large paste leaves the page
+  // its turns (frames, timers, Ctrl-C) while it is taken in.
+  const DAVKA = 4096;
   // The keys that edit or send: line ends, Backspace, Ctrl-D, Ctrl-C.
   const ZVLASTNI = /[\r\n\x7f\b\x04\x03]/g;
   const KONEC_VSTUPU = null; // in the queue of typed input: Ctrl-D on an empty line
@@ -128,6 +132,46 @@
     return { napis, predej };
   }
 
+  // Input, typed or pasted, to `predej` in runs of DAVKA characters at
+  // most (cut after a line end where there is one), a task each, in order:
+  // anything typed meanwhile goes after them, except Ctrl-C, which (as on
+  // a terminal) drops what still waits and goes at once.
+  function noveDavky(predej) {
+    const davky = [];
+    let naplanovano = false;
+    function dalsi() {
+      naplanovano = false;
+      const d = davky.shift();
+      if (d === undefined) return;
+      predej(d);
+      if (davky.length > 0) {
+        naplanovano = true;
+        setTimeout(dalsi, 0);
+      }
+    }
+    return {
+      podej(data) {
+        const preruseni = data.includes('\x03');
+        if (preruseni) davky.length = 0;
+        for (let od = 0; od < data.length;) {
+          let po = Math.min(data.length, od + DAVKA);
+          if (po < data.length) {
+            const konec = data.lastIndexOf('\r', po - 1);
+            if (konec >= od) po = konec + 1;
+            else if (/[\ud800-\udbff]/.test(data[po - 1])) po -= 1;
+            // (No short tail of its own, which could look like a key's
+            // escape sequence, which the line discipline passes over.)
+            if (data.length - po <= 16) po = data.length;
+          }
+          davky.push(data.slice(od, po));
+          od = po;
+        }
+        if (!naplanovano || preruseni) dalsi();
+      },
+      zahod() { davky.length = 0; },
+    };
+  }
+
   // A terminal in `krabice`, its transcript for screen readers in `prepis`.
   // `udalosti`: data(text) for what is typed or pasted, preruseni() for
   // Ctrl-C, precteno() when a read finds everything typed already read.
@@ -219,10 +263,21 @@
 
     const { napis, predej } = kazen(s, udalosti);
 
-    term.onData((data) => {
+    const davky = noveDavky((data) => {
       udalosti.data(data);
       naplanujPrepis();
     });
+    term.onData(davky.podej);
+    // A paste the browser hands over is taken here, before xterm.js sees
+    // it: xterm.js leaves the event's default action be, so the browser put
+    // the text into the terminal's hidden textarea as well, and laying out
+    // 100 KB there took the page a second in one task.
+    krabice.addEventListener('paste', (e) => {
+      e.preventDefault();
+      e.stopPropagation();
+      const text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+      if (text) term.paste(text);
+    }, true);
 
     return {
       term,
@@ -232,11 +287,13 @@
       // read or handed over.
       otevri() {
         s.generace += 1;
+        davky.zahod();
         Object.assign(s, { otevreno: true, cekaNaZapis: [], poZapisu: null, nevykresleno: 0, vykresleno: null,
           radek: '', fronta: [], cekatel: null, zadano: '' });
         term.reset();
       },
       zavri() {
+        davky.zahod();
         s.otevreno = false;
         s.cekatel = null;
       },

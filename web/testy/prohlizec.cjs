@@ -1065,6 +1065,40 @@ chromium('velke-vlozeni', async () => {
 });
 
 
+// A paste the browser itself makes from the clipboard (Shift+Insert, a
+// trusted event): the page takes it in runs, so timers fire while it is
+// taken in, and the browser does not put it into the terminal's hidden
+// textarea too (laying that out took a second in one task).
+chromium('vlozeni-schranky', async () => {
+  const s = await otevri();
+  const text = '3\n'.repeat(51199) + '-1\n';
+  await s.p.browserContext().overridePermissions(await s.eval(() => location.origin), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await s.p.bringToFront();
+  await spust(s, 'rozdel', PRIKLAD, false);
+  await s.p.focus('.xterm-helper-textarea');
+  await s.eval(async (t) => {
+    await navigator.clipboard.writeText(t);
+    window.castecne = 0;
+    const tik = () => {
+      const n = window.prvky.zadano().length;
+      if (n > 0 && n < t.length) window.castecne += 1;
+      if (n < t.length && window.prvky.stav() === null) setTimeout(tik, 0);
+    };
+    setTimeout(tik, 0);
+  }, text);
+  await s.p.keyboard.down('Shift');
+  await s.p.keyboard.press('Insert', { commands: ['Paste'] });
+  await s.p.keyboard.up('Shift');
+  const r = await konec(s);
+  assert.ok(r.vystup.slice(SMAZANI.length) === naLinuxu('rozdel', PRIKLAD, text).vystup, 'the same bytes as on Linux');
+  const { castecne, textarea } = await s.eval(() => ({
+    castecne: window.castecne, textarea: document.querySelector('.xterm-helper-textarea').value.length,
+  }));
+  assert.ok(castecne >= 2, 'timers fired while the paste was taken in: ' + castecne);
+  assert.equal(textarea, 0, 'nothing left in the hidden textarea');
+  await zavri(s);
+});
+
 // Keys for a lesson: random ones in a range, the example again, the
 // editor's text kept across a reload, and a link that reopens the page as
 // it stood.
