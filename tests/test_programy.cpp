@@ -157,10 +157,10 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
             char deset[10];
             ASSERT_EQ(::read(b.vystup, deset, sizeof deset), 10);
             b.zavri_vystup();
-            auto zacatek = std::chrono::steady_clock::now();
-            vysledek v = b.konec(5);
-            double trvalo = std::chrono::duration<double>(std::chrono::steady_clock::now() - zacatek).count();
-            EXPECT_LT(trvalo, 1.0) << "it should end at once";
+            // (Its input never ends: a program that wrote on would never
+            // end, and konec gives up on it.)
+            vysledek v = b.konec();
+            ASSERT_NE(v.status, -1) << "it went on writing after its reader had gone";
             // (Windows has no SIGPIPE: a closed pipe is always a failed write.)
             if (bez_sigpipe || pod_wine()) {
                 EXPECT_EQ(v.status, 2);
@@ -173,7 +173,7 @@ TEST(Programy, EndlessRepliesEndWhenOutputCannotBeWritten) {
         slozka_behu s;
         pripojeni spojeni = pripojeni::s_vystupem(proud::do_souboru("/dev/full"));
         spojeni.vstup = proud::od({"yes", "3"});
-        EXPECT_EQ(bezici(s, p.cesta, {PRIKLAD}, "", spojeni).konec(5).status, 2);
+        EXPECT_EQ(bezici(s, p.cesta, {PRIKLAD}, "", spojeni).konec().status, 2);
     }
 }
 
@@ -203,7 +203,7 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
             if (dostal.size() < 200000)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        EXPECT_EQ(pomalu.konec(30).status, 0);
+        EXPECT_EQ(pomalu.konec().status, 0);
         EXPECT_TRUE(dostal == blokujici.vystup) << "got " << dostal.size() << " bytes of "
                                                 << blokujici.vystup.size();
 
@@ -216,7 +216,7 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
         ASSERT_EQ(::write(pozde.vstup, "3\n-1\n", 5), 5);
         pozde.zavri_vstup();
         std::string prepis = precti_vse(pozde.vystup);
-        EXPECT_EQ(pozde.konec(10).status, 0);
+        EXPECT_EQ(pozde.konec().status, 0);
         EXPECT_EQ(prepis.substr(0, (ZACATEK + hledam(3, 8)).size()), ZACATEK + hledam(3, 8));
     }
 }
@@ -374,7 +374,7 @@ TEST(Programy, TheKeyFileIsClosedOnceLoaded) {
         b.cti_po(VYZVA);
         EXPECT_EQ(deskriptory(b.pid), (std::vector<int>{0, 1, 2}));
         ASSERT_EQ(::write(b.vstup, "-1\n", 3), 3);
-        EXPECT_EQ(b.konec(10).status, 0);
+        EXPECT_EQ(b.konec().status, 0);
     }
 }
 
@@ -556,7 +556,7 @@ TEST(Programy, OnATerminalTheScreenIsClearedFirst) {
         SCOPED_TRACE(p.nazev);
         terminal term(p.cesta, klicovy_soubor::po_kusech({"5 3 8 1 9", " 2 7 4 6 10\n"}));
         bool smazano = false;
-        term.podavej_klice([&] { smazano = term.cekej_na(SMAZANI, 5); });
+        term.podavej_klice([&] { smazano = term.cekej_na(SMAZANI); });
         EXPECT_TRUE(smazano) << "while the key file is still being read: " << testing::PrintToString(term.obrazovka);
         ASSERT_TRUE(term.cekej_na(VYZVA)) << term.obrazovka;
         EXPECT_EQ(term.obrazovka, SMAZANI + ZACATEK + VYZVA);

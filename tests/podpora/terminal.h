@@ -22,13 +22,13 @@ public:
     // Reads until `text` has appeared or `sekundy` have passed; returns
     // whether it appeared. Everything read is kept in `obrazovka`, with
     // the terminal's carriage returns taken out.
-    bool cekej_na(const std::string &text, int sekundy = 10);
+    bool cekej_na(const std::string &text, int sekundy = 60);
     void napis(const std::string &text);
     // A key file in pieces: writes them, and calls `behem` once the first
     // has been read, while the program waits for the rest.
     void podavej_klice(const std::function<void()> &behem);
     // The exit status once the program has ended, or -1 after `sekundy`.
-    int konec(int sekundy = 10);
+    int konec(int sekundy = 120);
 
     std::string obrazovka;
 

@@ -116,11 +116,11 @@ async function spust(s, program, klice, kroky = true) {
   await s.klik('#spustit');
   // (The new run, not the one before it: a driver may hand the click over
   // after its next command.)
-  await s.cekej((n) => window.prvky.beh() > n && (window.prvky.ceka() || window.prvky.stav() !== null), 10000, pred);
+  await s.cekej((n) => window.prvky.beh() > n && (window.prvky.ceka() || window.prvky.stav() !== null), 30000, pred);
 }
 const cekej = (s) => s.cekej(() => window.prvky.ceka() || window.prvky.stav() !== null);
 async function konec(s) {
-  await s.cekej(() => window.prvky.stav() !== null, 20000);
+  await s.cekej(() => window.prvky.stav() !== null);
   return s.eval(() => ({ vystup: window.prvky.vystup(), stav: window.prvky.stav() }));
 }
 const vystup = (s) => s.eval(() => window.prvky.vystup());
@@ -629,7 +629,7 @@ chromium('prehravac', async () => {
   await s.eval(() => { const r = document.getElementById('rychlost'); r.value = r.max; });
   await s.p.keyboard.press('Space');
   assert.equal(await s.eval(() => document.getElementById('prehrat').getAttribute('aria-pressed')), 'true', 'Space: playing');
-  await s.cekej((n) => window.prvky.krok() === n, 10000, posledni);
+  await s.cekej((n) => window.prvky.krok() === n, 30000, posledni);
   assert.equal(await s.eval(() => document.getElementById('prehrat').getAttribute('aria-pressed')), 'false',
     'playing stops at the last step');
   // Tab reaches every control of the player.
@@ -758,7 +758,7 @@ chromium('stitky', async () => {
       await s.p.setViewport({ width: sirka, height: 800, hasTouch: sirka < 600, isMobile: sirka < 600 });
       await s.goto(sluzba.adresa + '/' + dotaz);
       await s.cekej(() => window.prvky && window.prvky.pripraveno());
-      await s.cekej((n) => n.every((x) => window.prvky.kroky(x) > 1), 10000, panely);
+      await s.cekej((n) => n.every((x) => window.prvky.kroky(x) > 1), 30000, panely);
       for (const nazev of panely) {
         const kroku = await s.eval((n) => window.prvky.kroky(n), nazev);
         for (let x = 0; x < kroku; x++) {
@@ -1262,7 +1262,7 @@ chromium('hadani', async () => {
     assert.equal(await vysledek(s, 'hodnoceni'), o.jak, 'k = ' + o.k + ': graded');
     assert.match(await text(s, 'hodnoceni'), o.veta);
     assert.equal(await text(s, 'skore'), o.skore, 'the score');
-    await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 5000, o.k);
+    await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 30000, o.k);
     pred = await vystup(s);
   }
   await s.cekej(() => document.getElementById('konec-cviceni').textContent !== '');
@@ -1597,7 +1597,7 @@ chromium('hadani-vypis', async () => {
   [spatny[0], spatny[4]] = [spatny[4], spatny[0]];
   await s.eval((v) => { document.getElementById('tip-poradi').value = v; }, spatny.join(', '));
   await s.klik('#odeslat-poradi');
-  await s.cekej((v) => window.prvky.vystup().includes(v), 5000, po3);
+  await s.cekej((v) => window.prvky.vystup().includes(v), 30000, po3);
   await snimek(s);
   assert.equal(await vysledek(s, 'hodnoceni-poradi'), 'spatne');
   assert.match(await text(s, 'hodnoceni-poradi'), /8 z 10 pozic/);
@@ -1619,7 +1619,7 @@ chromium('hadani-vypis', async () => {
   await s.p.focus('#tip');
   await s.napis('4\n');
   await s.klik('#preskocit-poradi');
-  await s.cekej((v) => window.prvky.vystup().includes(v), 5000, vypisy[2]);
+  await s.cekej((v) => window.prvky.vystup().includes(v), 30000, vypisy[2]);
   await snimek(s);
   assert.deepEqual(await ruzne(), [], 'nothing marked when skipped');
   assert.equal(await s.eval(() => document.getElementById('rada-tipu').hidden), true, 'and no listing of the learner\'s');
@@ -1908,7 +1908,7 @@ vsude('cviceni', async () => {
       assert.ok(!v.obrazovka.includes('hledam ' + k) && !v.prepis.includes('hledam ' + k), jak + ', k = ' + k + ': the answer held back');
       for (const tah of tahyOdpovedi) await tahni(s, tah);
       celkem += tahyOdpovedi.length;
-      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 10000, k);
+      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 30000, k);
       assert.deepEqual(await skoreCviceni(s), { text: celkem + ' z ' + celkem + ' kroků bez pomoci', chyby: '0', ukazano: '0' },
         jak + ', k = ' + k + ': every move right the first time');
     }

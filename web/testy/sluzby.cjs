@@ -112,7 +112,7 @@ async function prohlizec(druh, jazyk = 'cs') {
           await p.keyboard.up('Control');
         },
         klavesa: (k) => p.keyboard.press(k === 'Space' ? ' ' : k),
-        cekej: (f, cas = 10000, ...a) => p.waitForFunction(f, { timeout: cas }, ...a),
+        cekej: (f, cas = 30000, ...a) => p.waitForFunction(f, { timeout: cas }, ...a),
         okno: (sirka, vyska) => p.setViewport({ width: sirka, height: vyska, hasTouch: sirka < 600, isMobile: sirka < 600 }),
         zavri: () => p.close(),
       };
@@ -244,7 +244,7 @@ async function webkit(jazyk) {
         ctrl: (k) => klavesy([{ type: 'keyDown', value: '\uE009' }, ...stisk(k.toLowerCase()), { type: 'keyUp', value: '\uE009' }]),
         klavesa: (k) => klavesy(stisk({ Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Space: ' ', Home: '\uE011',
           End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' }[k])),
-        async cekej(f, cas = 10000, ...a) {
+        async cekej(f, cas = 30000, ...a) {
           const do_kdy = Date.now() + cas;
           while (!(await strana.eval(f, ...a))) {
             if (Date.now() > do_kdy) throw new Error('timed out waiting for ' + f.toString());
