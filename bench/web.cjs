@@ -9,10 +9,14 @@
 //                          three such blocks
 //   uzly, posluchaci       the DOM's nodes and event listeners the page
 //                          gains a block (the median of the three)
+// On the page's defaults (steps shown), in a window of 1280 x 800 and (the
+// names ending @360) of 360 x 740:
 //   fcp_ms                 first contentful paint
 //   pripraveno_ms          navigation to ready (both modules compiled)
-//   vyzva_ms               click on #spustit to the first prompt on screen
-//   odpoved_ms             Enter to the answer on screen
+//   vyzva_ms               the click on #spustit to the animation frame
+//                          after the first prompt is in the terminal's DOM
+//   odpoved_ms             the keydown of Enter after "3" to the frame
+//                          after the answer's row is in the terminal's DOM
 //   davka_ms               200 replies pasted at once (no --kroky) to the
 //                          last answer on screen and the bars drawn
 //   krok_ms                a click on #krok-vpred to the bars drawn and laid
@@ -40,13 +44,16 @@ const path = require('path');
 const zlib = require('zlib');
 const { server, prohlizec } = require('../web/testy/sluzby.cjs');
 
-const [site, kolik = '11'] = process.argv.slice(2);
+const [site, kolik = '7'] = process.argv.slice(2);
 const CILE = {
   velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, uzly: 0, posluchaci: 0,
   fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
   davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
   preruseni_ms: [200, null], schranka_ms: [10000, null], schranka_nejdelsi_ms: [200, null], hadani_pomer: 2, tip_prvni_ms: null, tip_posledni_ms: null, tip_pomer: 1.5,
 };
+// The windows measured: a laptop's at a projector, a phone's.
+const OKNA = [[1280, 800], [360, 740]];
+for (const k of ['fcp_ms', 'pripraveno_ms', 'vyzva_ms', 'odpoved_ms', 'davka_ms', 'krok_ms']) CILE[k + '@360'] = CILE[k];
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s[Math.floor(s.length / 2)]; };
 
 // In the page: a yield without the 4 ms clamp of nested timers, so that
@@ -63,8 +70,9 @@ const POMOCNICI = () => {
   };
 };
 
-async function nacteni(b, adresa, zpomaleni) {
+async function nacteni(b, adresa, zpomaleni, okno = [1280, 800]) {
   const s = await b.stranka();
+  await s.okno(...okno);
   const cdp = await s.p.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: zpomaleni });
   await s.p.evaluateOnNewDocument(POMOCNICI);
@@ -73,30 +81,61 @@ async function nacteni(b, adresa, zpomaleni) {
   return { s, cdp };
 }
 
-async function mereni(b, adresa, zpomaleni) {
+// What a learner sees, on the page's defaults at the window's size `okno`,
+// with the terminal in view:
+// the first paint and ready; from the click on Spustit, and from the
+// keydown of Enter, to the animation frame after the prompt, or the
+// answer, is in the terminal's DOM; a step of the player; 200 replies.
+async function mereni(b, adresa, zpomaleni, okno) {
   const r = {};
-  let { s } = await nacteni(b, adresa + '/', zpomaleni);
-  Object.assign(r, await s.eval(async () => {
-    const znacka = (n) => performance.getEntriesByName(n).pop().startTime;
-    const fcp = performance.getEntriesByName('first-contentful-paint')[0];
-    const pripraveno = znacka('prvky-pripraveno');
-    document.getElementById('spustit').click();
-    const vyzva = (await window.az(async () => (await window.prvky.obrazovka()).includes('(-1 pro ukonceni):')))
-      - znacka('prvky-spusteno');
-    return { fcp_ms: fcp ? fcp.startTime : NaN, pripraveno_ms: pripraveno, vyzva_ms: vyzva };
-  }));
-  // The watch starts before Enter is pressed, so the time it takes to ask
-  // the page is not counted.
+  let { s } = await nacteni(b, adresa + '/', zpomaleni, okno);
   await s.eval(() => {
-    window.odpoved = window.az(async () => (await window.prvky.obrazovka()).includes('hledam 3 nejvetsi prvek: 8'))
-      .then((t) => t - performance.getEntriesByName('prvky-enter').pop().startTime);
+    window.udalost = {};
+    addEventListener('click', (e) => { window.udalost.klik = e.timeStamp; }, true);
+    addEventListener('keydown', (e) => { if (e.key === 'Enter') window.udalost.enter = e.timeStamp; }, true);
+    // The frame after `text` is in the terminal's rows.
+    window.poSnimku = (text) => new Promise((hotovo) => {
+      const radky = document.querySelector('#terminal .xterm-rows');
+      const je = () => radky.textContent.includes(text);
+      const snimek = () => requestAnimationFrame(() => hotovo(performance.now()));
+      if (je()) {
+        snimek();
+        return;
+      }
+      const pozor = new MutationObserver(() => {
+        if (!je()) return;
+        pozor.disconnect();
+        snimek();
+      });
+      pozor.observe(radky, { childList: true, subtree: true, characterData: true });
+    });
   });
+  // (The terminal in view, as a learner who answers has it: xterm.js draws
+  // nothing while it is out of view. The click is then the page's own, so
+  // that nothing scrolls to the button.)
+  await s.eval(async () => {
+    document.getElementById('terminal').scrollIntoView({ block: 'center' });
+    await new Promise((h) => requestAnimationFrame(() => requestAnimationFrame(h)));
+    window.vyzva = window.poSnimku('(-1 pro ukonceni):');
+    document.getElementById('spustit').click();
+  });
+  Object.assign(r, await s.eval(async () => {
+    const fcp = performance.getEntriesByName('first-contentful-paint')[0];
+    return {
+      fcp_ms: fcp ? fcp.startTime : NaN,
+      pripraveno_ms: performance.getEntriesByName('prvky-pripraveno').pop().startTime,
+      vyzva_ms: (await window.vyzva) - window.udalost.klik,
+    };
+  }));
+  await s.eval(() => { window.odpoved = window.poSnimku('hledam 3 nejvetsi prvek: 8'); });
   await s.p.keyboard.sendCharacter('3');
   await s.p.keyboard.press('Enter');
-  r.odpoved_ms = await s.eval(() => window.odpoved);
+  r.odpoved_ms = await s.eval(async () => (await window.odpoved) - window.udalost.enter);
   // A click on a step of the player, to the bars drawn and laid out: the
   // page's part of the frame that shows the step.
   r.krok_ms = await s.eval(async () => {
+    await window.prvky.obrazovka();
+    window.prvky.kroky();
     document.getElementById('na-zacatek').click();
     await new Promise((h) => requestAnimationFrame(() => requestAnimationFrame(h)));
     const t0 = performance.now();
@@ -106,14 +145,17 @@ async function mereni(b, adresa, zpomaleni) {
   });
   await s.zavri();
   // 200 replies at once.
-  ({ s } = await nacteni(b, adresa + '/?kroky=0', zpomaleni));
+  ({ s } = await nacteni(b, adresa + '/?kroky=0', zpomaleni, okno));
   r.davka_ms = await s.eval(async () => {
+    document.getElementById('terminal').scrollIntoView({ block: 'center' });
     document.getElementById('spustit').click();
     await window.az(() => window.prvky.ceka());
     const t0 = performance.now();
     window.prvky.vloz('3\n7\n'.repeat(100));
+    // (The screen's lines wrap on a phone: the output tells the end.)
     await window.az(async () => window.prvky.ceka() && (window.prvky.vystup().match(/ hledam /g) || []).length === 200
-      && (await window.prvky.obrazovka()).endsWith('4,3,2,1\n\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):'));
+      && window.prvky.vystup().endsWith('4,3,2,1\n\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):')
+      && (await window.prvky.obrazovka()).replace(/\n/g, '').endsWith('(-1 pro ukonceni):'));
     await new Promise((h) => requestAnimationFrame(h));
     return performance.now() - t0;
   });
@@ -270,12 +312,16 @@ async function hadani(b, adresa) {
   const sluzba = await server(site);
   const b = await prohlizec('chromium');
   try {
-    for (const zpomaleni of [1, 4]) {
-      const m = {};
-      for (let i = 0; i < Number(kolik); i++) {
-        for (const [k, v] of Object.entries(await mereni(b, sluzba.adresa, zpomaleni))) (m[k] = m[k] || []).push(v);
+    for (const okno of OKNA) {
+      for (const zpomaleni of [1, 4]) {
+        const m = {};
+        for (let i = 0; i < Number(kolik); i++) {
+          for (const [k, v] of Object.entries(await mereni(b, sluzba.adresa, zpomaleni, okno))) (m[k] = m[k] || []).push(v);
+        }
+        for (const [k, v] of Object.entries(m)) {
+          (vysledky[k + (okno === OKNA[0] ? '' : '@' + okno[0])] ||= [])[zpomaleni === 1 ? 0 : 1] = median(v);
+        }
       }
-      for (const [k, v] of Object.entries(m)) (vysledky[k] = vysledky[k] || [])[zpomaleni === 1 ? 0 : 1] = median(v);
     }
     const m = {};
     for (let i = 0; i < Math.min(5, Number(kolik)); i++) {
@@ -290,14 +336,14 @@ async function hadani(b, adresa) {
   }
   let splneno = true;
   const cislo = (v) => (v === undefined || v === null ? '-' : v.toFixed(v < 10 ? 2 : 1));
-  console.log('measure            1x       4x   target');
+  console.log('measure              1x       4x   target');
   for (const [k, cil] of Object.entries(CILE)) {
     const v = Array.isArray(vysledky[k]) ? vysledky[k] : [vysledky[k], null];
     const c = Array.isArray(cil) ? cil : [cil, null];
     const ok = c.every((x, i) => x === null || v[i] <= x);
     splneno = splneno && ok;
     const cile = c.map((x, i) => (x === null ? '' : '<=' + x + (i ? ' at 4x' : ''))).filter(Boolean).join(', ');
-    console.log(k.padEnd(14) + cislo(v[0]).padStart(9) + cislo(v[1]).padStart(9) + '   '
+    console.log(k.padEnd(16) + cislo(v[0]).padStart(9) + cislo(v[1]).padStart(9) + '   '
       + (cile ? cile + (ok ? ': met' : ': MISSED') : '(no target)'));
   }
   console.log('loads: ' + kolik + (splneno ? '; all targets met' : '; a target was missed'));

@@ -7,14 +7,13 @@
   const NAZVY = Object.keys(fakta.programy);
 
   // Each module is compiled once, while the page loads, from the bytes the
-  // page's own script holds: nothing is fetched, so a page opened from a
-  // disk works as well as one from any server.
+  // page's own script holds (programy.js, which starts it first of all):
+  // nothing is fetched, so a page opened from a disk works as well as one
+  // from any server.
   let zkompilovano = 0;
   const poKompilaci = [];
-  const moduly = {};
-  const zBase64 = (text) => Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  const moduly = window.prvkyModuly;
   for (const nazev of NAZVY) {
-    moduly[nazev] = WebAssembly.compile(zBase64(window.prvkyWasm[nazev]));
     moduly[nazev].then(() => {
       zkompilovano += 1;
       if (zkompilovano === NAZVY.length) {

@@ -5,7 +5,8 @@
 // - program.js: the Emscripten glue both programs share (they are linked
 //   alike; this checks that the two glue files differ only in the program's
 //   name, and fails if they do not);
-// - programy.js: both WebAssembly modules, as base64 text;
+// - programy.js: both WebAssembly modules, as base64 text, and their
+//   compilation started;
 // - xterm.js: xterm.js's ES module build (the smaller) as a classic script
 //   that sets window.Terminal; addon-fit.js, its fit add-on;
 // - sw.js: the service worker that keeps the site for use without a
@@ -38,9 +39,18 @@ if (rozdel !== glue(poradiJs, 'poradi')) selzi('the two programs\' glue files di
 fs.writeFileSync(path.join(site, 'program.js'), rozdel, 'latin1');
 
 const wasm = (js) => fs.readFileSync(js.replace(/\.js$/, '.wasm')).toString('base64');
+// (The page's first script: the modules compile off the main thread while
+// the others are read and run.)
 fs.writeFileSync(path.join(site, 'programy.js'),
-  '// The WebAssembly modules of rozdel and poradi, as base64.\n'
-  + 'window.prvkyWasm = {\n  rozdel: "' + wasm(rozdelJs) + '",\n  poradi: "' + wasm(poradiJs) + '",\n};\n');
+  '// The WebAssembly modules of rozdel and poradi, as base64, compiled at once.\n'
+  + 'window.prvkyWasm = {\n  rozdel: "' + wasm(rozdelJs) + '",\n  poradi: "' + wasm(poradiJs) + '",\n};\n'
+  + 'window.prvkyModuly = {};\n'
+  + 'for (const [nazev, text] of Object.entries(window.prvkyWasm)) {\n'
+  + '  const s = atob(text);\n'
+  + '  const b = new Uint8Array(s.length);\n'
+  + '  for (let i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);\n'
+  + '  window.prvkyModuly[nazev] = WebAssembly.compile(b);\n'
+  + '}\n');
 
 const mjs = bezMapy(fs.readFileSync(xtermMjs, 'utf8'));
 const vyvoz = /export\s*\{\s*([\w$]+)\s+as\s+Terminal\s*\};?\s*$/;
