@@ -25,6 +25,19 @@
     // Shown where the mode has it (`povol`), once there is a step to show.
     let povoleno = false;
     const viditelnost = () => { sekce.hidden = !(povoleno && zobrazeno); };
+    // The lit line brought into view inside the code's own box (the page
+    // stays where it is), in the next frame: by then everything the step
+    // changes is written, and its layout is had once, not once for this.
+    let doPohledu = null;
+    function posun() {
+      const r = doPohledu;
+      doPohledu = null;
+      if (!r || sekce.hidden) return;
+      const nahore = r.offsetTop - text.offsetTop;
+      if (nahore < text.scrollTop || nahore + r.offsetHeight > text.scrollTop + text.clientHeight) {
+        text.scrollTop = Math.max(0, nahore - text.clientHeight / 3);
+      }
+    }
 
     function nakresli(nazev) {
       program = nazev;
@@ -57,15 +70,13 @@
         const r = radky[i];
         r.setAttribute('aria-current', 'step');
         zobrazeno = { s, o, i };
-        // (Shown first: a hidden box has no sizes to scroll by.)
         viditelnost();
-        // (Into view inside the code's own box; the page stays where it is.)
-        const nahore = r.offsetTop - text.offsetTop;
-        if (nahore < text.scrollTop || nahore + r.offsetHeight > text.scrollTop + text.clientHeight) {
-          text.scrollTop = Math.max(0, nahore - text.clientHeight / 3);
-        }
+        if (!doPohledu) requestAnimationFrame(posun);
+        doPohledu = r;
         popis();
       },
+      // What waits for the next frame, done now.
+      dozen: posun,
       vycisti() {
         for (const r of radky) r.removeAttribute('aria-current');
         zobrazeno = null;

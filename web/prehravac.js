@@ -119,6 +119,18 @@
   // shown marked; a click on one calls `jdi(o, krok)`.
   function novySeznam(seznam, jdi) {
     let vSeznamu = null; // the answer whose step lines the list holds
+    // The marked line brought into view inside the list, in the next frame
+    // (as the code's line is: one layout for all the step changes).
+    let doPohledu = null;
+    function posun() {
+      const li = doPohledu;
+      doPohledu = null;
+      if (!li || !li.isConnected) return;
+      const nahore = li.offsetTop - seznam.offsetTop;
+      if (nahore < seznam.scrollTop || nahore + li.offsetHeight > seznam.scrollTop + seznam.clientHeight) {
+        seznam.scrollTop = Math.max(0, nahore - seznam.clientHeight / 2);
+      }
+    }
 
     function oznac(o, st, krok) {
       if (vSeznamu !== o) {
@@ -137,10 +149,8 @@
       for (const li of seznam.children) li.removeAttribute('aria-current');
       const li = seznam.children[krok];
       li.setAttribute('aria-current', 'step');
-      const nahore = li.offsetTop - seznam.offsetTop;
-      if (nahore < seznam.scrollTop || nahore + li.offsetHeight > seznam.scrollTop + seznam.clientHeight) {
-        seznam.scrollTop = Math.max(0, nahore - seznam.clientHeight / 2);
-      }
+      if (!doPohledu) requestAnimationFrame(posun);
+      doPohledu = li;
     }
     function popis() {
       const o = vSeznamu;
@@ -158,9 +168,11 @@
     return {
       oznac,
       popis,
+      dozen: posun,
       vycisti() {
         seznam.replaceChildren();
         vSeznamu = null;
+        doPohledu = null;
       },
     };
   }
@@ -316,6 +328,11 @@
     return {
       zobrazeni, zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved, kod, sloupce,
       pocetKroku: (o) => cteni.stavy(o).length,
+      // What waits for the next frame (the lines brought into view), done now.
+      dozen() {
+        seznam.dozen();
+        kod.dozen();
+      },
       ukaz() { prehravac.hidden = false; },
       // Nothing shown, for a new run. (The player stays where it was once
       // shown, empty until the first answer: the page does not jump.)

@@ -396,7 +396,10 @@
 
   // (What waits for the next frame, done now: for a caller that asks.)
   function dozen() {
-    for (const p of aktivni()) if (p.beh && p.beh.naplanovanaOdpoved) p.ukazOdpovedi();
+    for (const p of aktivni()) {
+      if (p.beh && p.beh.naplanovanaOdpoved) p.ukazOdpovedi();
+      p.hrac.dozen();
+    }
     srovnani.dozen();
   }
 
@@ -432,6 +435,7 @@
       if (n !== undefined) {
         hrac.zastav();
         ukazKrok(p, hrac.zobrazeni.odpoved, n);
+        hrac.dozen();
       }
       return hrac.zobrazenaOdpoved() ? hrac.zobrazeni.krok : 0;
     },

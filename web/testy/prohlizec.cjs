@@ -1331,11 +1331,13 @@ chromium('seznam-kroku', async () => {
   const r = await s.eval(() => Array.from(document.querySelectorAll('#seznam-kroku li'), (li) => li.textContent));
   assert.deepEqual(r.slice(1), kroky, 'a line a step, as printed');
   assert.equal(r[0], '(pole před otázkou)');
+  // (krok() first: it brings into view what waits for a frame to be.)
   const stav = () => s.eval(() => {
+    const krok = window.prvky.krok();
     const li = document.querySelectorAll('#seznam-kroku li[aria-current="step"]');
     const box = document.getElementById('seznam-kroku').getBoundingClientRect();
     const x = li.length === 1 ? li[0].getBoundingClientRect() : null;
-    return { pocet: li.length, index: li.length ? Array.from(li[0].parentElement.children).indexOf(li[0]) : -1, krok: window.prvky.krok(),
+    return { pocet: li.length, index: li.length ? Array.from(li[0].parentElement.children).indexOf(li[0]) : -1, krok,
       videt: Boolean(x) && x.top >= box.top - 1 && x.bottom <= box.bottom + 1 };
   });
   assert.deepEqual(await stav(), { pocet: 1, index: kroky.length, krok: kroky.length, videt: true }, 'the last step shown and marked');
