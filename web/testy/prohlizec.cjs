@@ -1204,22 +1204,42 @@ const porovnaniVeVystupu = (v) => Array.from(v.matchAll(/^ {2}porovnani (\d+)/gm
 // the link's questions, the score.
 // Many answers held at once, each let out by its prediction: one more
 // answer shown each time, never more, and at the end the whole output as
-// on Linux. (What is held outgrows the gate's first buffer many times.)
+// on Linux. (What is held outgrows the gate's first buffer many times;
+// then, with a few answers always held, more come in behind those let
+// out, until the buffer is filled and what was let out makes room.)
 chromium('hadani-mnoho', async () => {
-  const vstup = Array.from({ length: 400 }, (_, i) => String(i % 12)).join('\n') + '\n';
+  const otazky = (od, n) => Array.from({ length: n }, (_, i) => String((od + i) % 12) + '\n').join('');
   const s = await otevri('?rezim=hadani&program=poradi&klice=' + encodeURIComponent(PRIKLAD));
   await spust(s, 'poradi', PRIKLAD);
-  await s.eval((v) => window.prvky.vloz(v), vstup);
-  // (Every answer is written, and held, before the first is let out.)
-  await s.cekej(() => window.prvky.ceka(), 60000);
-  for (let i = 1; i <= 400; i++) {
-    await tipCeka(s);
-    const pred = await s.eval(() => window.prvky.vystup().split(' hledam ').length - 1);
-    assert.equal(pred, i - 1, 'before prediction ' + i + ': only the answers predicted shown');
-    await s.klik('#tip-neexistuje');
-  }
-  await s.cekej(() => window.prvky.vystup().split(' hledam ').length - 1 === 400);
-  assert.equal(await text(s, 'skore'), '67 z 400', 'no such key for k = 0 and 11 only');
+  // Predictions of "no such key", each once the last is graded; how many
+  // answers were shown before each.
+  const predpovez = (od, n) => s.eval(async (od, n) => {
+    const videno = [];
+    for (let i = 0; i < n; i++) {
+      while (document.getElementById('tip').disabled) await new Promise((h) => setTimeout(h, 0));
+      videno.push(window.prvky.vystup().split(' hledam ').length - 1 - od - i);
+      document.getElementById('tip-neexistuje').click();
+    }
+    return videno;
+  }, od, n);
+  let vstup = '';
+  let predpovezeno = 0;
+  // `n` more questions pasted; once all are answered (and held), `kolik`
+  // more predictions.
+  const kolo = async (n, kolik) => {
+    const v = otazky(vstup.split('\n').length - 1, n);
+    vstup += v;
+    await s.eval((x) => window.prvky.vloz(x), v);
+    await s.cekej((m) => window.prvky.ceka() && window.prvky.zadano().split('\n').length - 1 === m, 60000, vstup.split('\n').length - 1);
+    assert.deepEqual(await predpovez(predpovezeno, kolik), Array(kolik).fill(0),
+      'before each of predictions ' + (predpovezeno + 1) + ' to ' + (predpovezeno + kolik) + ', only the answers predicted shown');
+    predpovezeno += kolik;
+  };
+  await kolo(150, 145);
+  for (let i = 0; i < 10; i++) await kolo(20, 20);
+  await kolo(0, 5);
+  await s.cekej(() => window.prvky.vystup().split(' hledam ').length - 1 === 350);
+  assert.equal(await text(s, 'skore'), '59 z 350', 'no such key for k = 0 and 11 only');
   assert.equal((await vystup(s)).slice(SMAZANI.length), naLinuxu('poradi', PRIKLAD, vstup, ['--kroky']).vystup.replace(/\n$/, ''),
     'everything shown, as on Linux');
   await zavri(s);
