@@ -86,14 +86,13 @@ async function zavri(s) {
 
 // -- the Linux build, for the bytes the page must match ----------------------
 
-function naLinuxu(program, klice, vstup, argumenty = [], { bajty = false } = {}) {
+function naLinuxu(program, klice, vstup, argumenty = []) {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-web-'));
   try {
     fs.writeFileSync(path.join(slozka, 'cisla.txt'), Buffer.from(klice, 'utf8'));
     const r = spawnSync(path.join(LINUX, program, program), argumenty, {
       cwd: slozka, input: Buffer.from(vstup, 'utf8'), timeout: 60000, maxBuffer: 1 << 30,
     });
-    if (bajty) return { vystup: r.stdout, chyby: r.stderr, stav: r.status };
     return { vystup: r.stdout.toString('latin1'), chyby: r.stderr.toString('latin1'), stav: r.status };
   } finally {
     fs.rmSync(slozka, { recursive: true, force: true });
@@ -212,17 +211,22 @@ vsude('roura-meze', async () => {
 // bytes when asked; the page goes on working.
 chromium('roura-preteceni', async () => {
   const s = await otevri();
-  const vstup = '3\n'.repeat(3000000);
-  const n = naLinuxu('poradi', PRIKLAD, vstup, ['--kroky'], { bajty: true }).vystup;
-  const r = await s.eval(async (v) => {
+  const OTAZEK = 3000000;
+  // (What Linux prints for that many questions, from what it prints for one
+  // and for two: each further question adds the same lines.)
+  const jedna = naLinuxu('poradi', PRIKLAD, '3\n', ['--kroky']).vystup;
+  const dve = naLinuxu('poradi', PRIKLAD, '3\n3\n', ['--kroky']).vystup;
+  const r = await s.eval(async (n) => {
+    const v = '3\n'.repeat(n);
     const beh = (bajty) => window.prvky.spust({ program: 'poradi', klice: '5 3 8 1 9 2 7 4 6 10', vstup: v, argumenty: ['--kroky'], bajty });
     const jako = await beh(true);
     const konec = Array.from(jako.vystup.subarray(-200));
     const delka = jako.vystup.length;
     const chyba = await beh(false).then(() => null, (e) => ({ druh: e.constructor.name, zprava: e.message }));
     return { delka, konec, stav: jako.stav, chyba };
-  }, vstup);
-  assert.deepEqual([r.delka, r.stav, Buffer.from(r.konec).toString('latin1')], [n.length, 0, n.subarray(-200).toString('latin1')], 'as bytes, as on Linux');
+  }, OTAZEK);
+  assert.deepEqual([r.delka, r.stav, Buffer.from(r.konec).toString('latin1')],
+    [jedna.length + (OTAZEK - 1) * (dve.length - jedna.length), 0, dve.slice(-200)], 'as bytes, as on Linux');
   assert.equal(r.chyba && r.chyba.druh, 'RangeError', 'as a string: refused');
   assert.match(r.chyba.zprava, /^standard output is longer than the \d+ characters this browser's strings hold; .*bajty: true/);
   await spust(s, 'rozdel', PRIKLAD);
