@@ -62,6 +62,15 @@
   // first byte of its question line, or -1.
   const ZACATEK_ODPOVEDI = ' hledam ';
   const zacatekOdpovedi = (text, od = 0) => text.indexOf(ZACATEK_ODPOVEDI, od);
+  // The same in bytes, one a character (the held output is kept so): the
+  // first answer that starts at `od` or after in `bajty`, or -1.
+  const ZNACKA = [...ZACATEK_ODPOVEDI].map((c) => c.charCodeAt(0));
+  function zacatekOdpovediVBajtech(bajty, od = 0) {
+    for (let i = bajty.indexOf(ZNACKA[1], od + 1); i >= 1; i = bajty.indexOf(ZNACKA[1], i + 1)) {
+      if (ZNACKA.every((c, j) => bajty[i - 1 + j] === c)) return i - 1;
+    }
+    return -1;
+  }
 
   // The answer in a held text, once its question line is whole: { k,
   // odpoved }, or null.
@@ -179,7 +188,7 @@
     return (o.stavy = st);
   }
 
-  const cteni = { radek, ZACATEK_ODPOVEDI, zacatekOdpovedi, otazkaV, novyCtenar, stavy };
+  const cteni = { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, otazkaV, novyCtenar, stavy };
   if (typeof module === 'object' && module.exports) module.exports = cteni;
   else (window.stranka = window.stranka || {}).cteni = cteni;
 })();

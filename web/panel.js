@@ -21,7 +21,6 @@
     let konec = 0;   // the position after the last
     let kusy = [];   // { kanal: 1, do } (output up to position `do`), or an echo or error piece
     let hlava = 0;   // the first piece still held
-    const znacka = [...cteni.ZACATEK_ODPOVEDI].map((c) => c.charCodeAt(0));
 
     function misto(n) {
       if (konec - posun + n <= bajty.length) return;
@@ -35,11 +34,8 @@
 
     // The position of the first answer that starts after position `od`, or -1.
     function dalsiOdpoved(od) {
-      const b = bajty.subarray(0, konec - posun);
-      for (let i = b.indexOf(znacka[1], od + 1 - posun + 1); i >= 1; i = b.indexOf(znacka[1], i + 1)) {
-        if (znacka.every((c, j) => b[i - 1 + j] === c)) return i - 1 + posun;
-      }
-      return -1;
+      const i = cteni.zacatekOdpovediVBajtech(bajty.subarray(0, konec - posun), od + 1 - posun);
+      return i < 0 ? -1 : i + posun;
     }
 
     return {

@@ -150,4 +150,8 @@ test('a held answer: where it starts, and its question once whole', () => {
   assert.equal(cteni.otazkaV(text.slice(od, -1)), null, 'not before its line ends');
   assert.deepEqual(cteni.otazkaV(text.slice(od)), { druh: 'otazka', k: 3, odpoved: '8' });
   assert.deepEqual(cteni.otazkaV(' hledam -7 nejvetsi prvek: takovy prvek neexistuje\n'), { druh: 'otazka', k: -7, odpoved: null });
+  // In bytes, as the gate holds them: from a position on, the next start.
+  const bajty = Buffer.from(text + text, 'latin1');
+  assert.deepEqual([0, od, od + 1, text.length + od + 1].map((x) => cteni.zacatekOdpovediVBajtech(bajty, x)),
+    [od, od, text.length + od, -1]);
 });
