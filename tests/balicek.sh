@@ -31,6 +31,10 @@ deb="$prace/prvky_${verze}_$(dpkg --print-architecture).deb"
 dpkg-deb -x "$deb" "$prace/obsah"
 hardening-check --nofortify --nocfprotection "$prace/obsah/usr/bin/rozdel" "$prace/obsah/usr/bin/poradi"
 
+# The package is installed on this machine itself: two checkouts tested at
+# once would install and purge the same package under each other.
+exec 9>/run/lock/prvky-balicek
+flock 9
 dpkg -i "$deb" >/dev/null
 soubory="$(dpkg -L prvky)"
 relace="$prace/relace"
