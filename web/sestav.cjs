@@ -13,17 +13,19 @@
 //   network, its cache named after a hash of every file of the site, so an
 //   updated site never meets an old cache; its requests go past the HTTP
 //   cache, so it never meets old files there either.
-// The page's own files are in SITE already; their scripts lose their
-// comment lines there (the sources keep them): the site is what a browser
-// loads.
-// Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js
+// The page's own files are in SITE already. Every script but the modules'
+// base64 is minified there with terser (the sources keep their comments
+// and names): the site is what a browser loads, parses and compiles,
+// before a learner can type.
+// Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js NODE_MODULES
 'use strict';
 
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [site, rozdelJs, poradiJs, xtermMjs, fitJs] = process.argv.slice(2);
+const [site, rozdelJs, poradiJs, xtermMjs, fitJs, moduly] = process.argv.slice(2);
+const { minify } = require(path.join(moduly, 'terser'));
 const bezMapy = (text) => text.replace(/\n\/\/# sourceMappingURL=.*\s*$/, '\n');
 
 function selzi(zprava) {
@@ -60,16 +62,33 @@ if (!vyvoz.test(mjs) || /\b(import|export)\s*[{*]/.test(mjs.replace(vyvoz, '')))
 fs.writeFileSync(path.join(site, 'xterm.js'), '(() => {\n' + mjs.replace(vyvoz, 'window.Terminal = $1;\n') + '})();\n');
 fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs, 'utf8')));
 
-const cizi = ['program.js', 'programy.js', 'xterm.js', 'addon-fit.js'];
-for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.js') && !cizi.includes(x))) {
-  const cesta = path.join(site, f);
-  fs.writeFileSync(cesta, fs.readFileSync(cesta, 'utf8').split('\n').filter((r) => !/^\s*\/\//.test(r)).join('\n'));
-}
+(async () => {
+  // (Property names stay: the page reaches the glue's exports, and tests the
+  // page's own, by name.)
+  // Licence comments stay ('some': those with @license or /*!).
+  const volby = { ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: 'some' } };
+  for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.js') && x !== 'programy.js').sort()) {
+    const cesta = path.join(site, f);
+    try {
+      fs.writeFileSync(cesta, (await minify(fs.readFileSync(cesta, 'utf8'), volby)).code + '\n');
+    } catch (e) {
+      selzi(f + ': ' + e.message);
+    }
+  }
+  // The style sheets lose their comments, but for a licence's.
+  for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.css'))) {
+    const cesta = path.join(site, f);
+    fs.writeFileSync(cesta, fs.readFileSync(cesta, 'utf8').replace(/\/\*[\s\S]*?\*\/\n?/g, (k) => (k.includes('@license') ? k : '')));
+  }
+  otiskni();
+})();
 
-const soubory = fs.readdirSync(site).filter((f) => f !== 'sw.js').sort();
-const otisk = crypto.createHash('sha256');
-for (const f of soubory) otisk.update(f + '\0').update(fs.readFileSync(path.join(site, f)));
-fs.writeFileSync(path.join(site, 'sw.js'), `// Keeps the page for use without a network. Online, every file comes from
+// The service worker, its cache named after a hash of the finished site.
+function otiskni() {
+  const soubory = fs.readdirSync(site).filter((f) => f !== 'sw.js').sort();
+  const otisk = crypto.createHash('sha256');
+  for (const f of soubory) otisk.update(f + '\0').update(fs.readFileSync(path.join(site, f)));
+  fs.writeFileSync(path.join(site, 'sw.js'), `// Keeps the page for use without a network. Online, every file comes from
 // the server, checked with it (and is kept); offline, from what was kept. One cache
 // a build of the site, named after a hash of its files; older ones go.
 'use strict';
@@ -99,3 +118,4 @@ self.addEventListener('fetch', (e) => {
     .then((z) => z || Response.error())));
 });
 `);
+}
