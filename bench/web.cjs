@@ -70,8 +70,9 @@ const POMOCNICI = () => {
   };
 };
 
+// Each load is a first visit: nothing cached, no service worker.
 async function nacteni(b, adresa, zpomaleni, okno = [1280, 800]) {
-  const s = await b.stranka();
+  const s = await b.stranka({ prvni: true });
   await s.okno(...okno);
   const cdp = await s.p.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: zpomaleni });
@@ -93,11 +94,14 @@ async function mereni(b, adresa, zpomaleni, okno) {
     window.udalost = {};
     addEventListener('click', (e) => { window.udalost.klik = e.timeStamp; }, true);
     addEventListener('keydown', (e) => { if (e.key === 'Enter') window.udalost.enter = e.timeStamp; }, true);
-    // The frame after `text` is in the terminal's rows.
+    // The frame after `text` is in the terminal's rows, by the time the
+    // frame gives its callbacks: what runs in it before this callback (the
+    // player's update, which the page puts after the answer) is no part
+    // of the answer's way to the screen.
     window.poSnimku = (text) => new Promise((hotovo) => {
       const radky = document.querySelector('#terminal .xterm-rows');
       const je = () => radky.textContent.includes(text);
-      const snimek = () => requestAnimationFrame(() => hotovo(performance.now()));
+      const snimek = () => requestAnimationFrame((kdy) => hotovo(kdy));
       if (je()) {
         snimek();
         return;
@@ -127,8 +131,11 @@ async function mereni(b, adresa, zpomaleni, okno) {
       vyzva_ms: (await window.vyzva) - window.udalost.klik,
     };
   }));
-  await s.eval(() => { window.odpoved = window.poSnimku('hledam 3 nejvetsi prvek: 8'); });
+  // ("3" is on the screen before Enter, as it is when a learner presses it.)
+  await s.eval(() => { window.ozvena = window.poSnimku('(-1 pro ukonceni):3'); });
   await s.p.keyboard.sendCharacter('3');
+  await s.eval(() => window.ozvena);
+  await s.eval(() => { window.odpoved = window.poSnimku('hledam 3 nejvetsi prvek: 8'); });
   await s.p.keyboard.press('Enter');
   r.odpoved_ms = await s.eval(async () => (await window.odpoved) - window.udalost.enter);
   // A click on a step of the player, to the bars drawn and laid out: the

@@ -93,8 +93,11 @@ async function prohlizec(druh, jazyk = 'cs') {
   return {
     druh,
     puppeteer: b,
-    async stranka() {
-      const p = await b.newPage();
+    // (`prvni`: in a context of its own, with no cache, storage or
+    // service worker of an earlier page: a learner's first visit.)
+    async stranka({ prvni = false } = {}) {
+      const kontext = prvni ? await b.createBrowserContext() : null;
+      const p = await (kontext || b).newPage();
       return {
         p,
         goto: (url) => p.goto(url),
@@ -114,7 +117,7 @@ async function prohlizec(druh, jazyk = 'cs') {
         klavesa: (k) => p.keyboard.press(k === 'Space' ? ' ' : k),
         cekej: (f, cas = 30000, ...a) => p.waitForFunction(f, { timeout: cas }, ...a),
         okno: (sirka, vyska) => p.setViewport({ width: sirka, height: vyska, hasTouch: sirka < 600, isMobile: sirka < 600 }),
-        zavri: () => p.close(),
+        zavri: () => (kontext ? kontext.close() : p.close()),
       };
     },
     zavri: () => b.close(),
