@@ -236,21 +236,48 @@
 
     // -- runs ---------------------------------------------------------------
 
-    // The bridge to system_web.cpp for run `beh` on this terminal.
+    // The bridge to system_web.cpp for run `beh` on this terminal. On a
+    // terminal the program writes as it goes, a few bytes at a time, and
+    // each piece would cost the gate, the terminal and the reader: what it
+    // writes goes on as one piece a stream instead, at its next read, at
+    // its end (dopis), or when it turns to the other stream.
     function most(beh) {
+      let kanal = 1;
+      let kusy = [];
+      function dopis() {
+        if (kusy.length === 0) return;
+        let bajty = kusy[0];
+        if (kusy.length > 1) {
+          bajty = new Uint8Array(kusy.reduce((n, k) => n + k.length, 0));
+          let o = 0;
+          for (const k of kusy) {
+            bajty.set(k, o);
+            o += k.length;
+          }
+        }
+        kusy = [];
+        if (beh !== panel.beh || beh.skoncil) return;
+        vydej(beh, { kanal, bajty, text: kanal === 2 ? null : behy.latin1(bajty) });
+      }
       return {
         terminal: () => true,
-        // (The bytes are the module's memory: they are copied before the
-        // terminal, which draws later, is given them.)
-        zapis(kanal, pamet) {
+        // (The bytes are the module's memory: they are copied at once.)
+        zapis(k, pamet) {
           if (beh !== panel.beh || beh.skoncil) return false;
-          const bajty = pamet.slice();
-          vydej(beh, { kanal: kanal === 2 ? 2 : 1, bajty, text: kanal === 2 ? null : behy.latin1(bajty) });
+          if ((k === 2 ? 2 : 1) !== kanal) {
+            dopis();
+            kanal = k === 2 ? 2 : 1;
+          }
+          kusy.push(pamet.slice());
           return true;
         },
         soubor: (jmeno) => (jmeno === fakta.soubor ? beh.soubor : null),
         // (A run that a new one has replaced reads nothing more.)
-        precti: (n) => (beh === panel.beh ? tty.precti(n) : new Promise(() => {})),
+        precti(n) {
+          dopis();
+          return beh === panel.beh ? tty.precti(n) : new Promise(() => {});
+        },
+        dopis,
       };
     }
 
@@ -293,8 +320,10 @@
       hrac.vycisti();
       panel.vysvetli(null);
       tty.otevri();
+      const spojeni = most(beh);
       (async () => {
-        const status = await behy.probeh(nazev, most(beh), [nazev, ...argumenty], () => beh.skoncil);
+        const status = await behy.probeh(nazev, spojeni, [nazev, ...argumenty], () => beh.skoncil);
+        spojeni.dopis();
         if (status === null || beh !== panel.beh || !behy.ukonci(beh, status)) return;
         tty.zavri();
         panel.vysvetli(beh);
@@ -302,6 +331,7 @@
         vseprecteno(beh);
       })().catch((chyba) => {
         if (beh !== panel.beh) return;
+        spojeni.dopis();
         behy.ukonci(beh, null);
         tty.zavri();
         panel.term.write('\x1b[31m' + String(chyba) + '\x1b[0m\r\n');
