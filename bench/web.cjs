@@ -10,13 +10,18 @@
 //   uzly, posluchaci       the DOM's nodes and event listeners the page
 //                          gains a block (the median of the three)
 // On the page's defaults (steps shown), in a window of 1280 x 800 and (the
-// names ending @360) of 360 x 740:
+// names ending @360) of 360 x 740, each load a first visit (nothing cached,
+// no service worker yet):
 //   fcp_ms                 first contentful paint
 //   pripraveno_ms          navigation to ready (both modules compiled)
 //   vyzva_ms               the click on #spustit to the animation frame
 //                          after the first prompt is in the terminal's DOM
-//   odpoved_ms             the keydown of Enter after "3" to the frame
-//                          after the answer's row is in the terminal's DOM
+//   odpoved_ms             the keydown of Enter after "3" (on the screen by
+//                          then) to the frame after the answer's row is in
+//                          the terminal's DOM
+//                          (a frame's time is the one it gives its
+//                          callbacks: what the page does in it before the
+//                          benchmark's own is not counted)
 //   davka_ms               200 replies pasted at once (no --kroky) to the
 //                          last answer on screen and the bars drawn
 //   krok_ms                a click on #krok-vpred to the bars drawn and laid
