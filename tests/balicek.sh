@@ -8,6 +8,7 @@
 # release build.
 # Usage: tests/balicek.sh
 set -euo pipefail
+. "$(dirname "$0")/jeden_balik.sh"
 . "$(dirname "$0")/cista_kopie.sh"
 (cd "$prace/prvky-$verze" && dpkg-buildpackage -us -uc -b) >"$prace/build.log" 2>&1 || {
   tail -n 50 "$prace/build.log"; echo "dpkg-buildpackage failed"; exit 1; }
@@ -31,10 +32,6 @@ deb="$prace/prvky_${verze}_$(dpkg --print-architecture).deb"
 dpkg-deb -x "$deb" "$prace/obsah"
 hardening-check --nofortify --nocfprotection "$prace/obsah/usr/bin/rozdel" "$prace/obsah/usr/bin/poradi"
 
-# The package is installed on this machine itself: two checkouts tested at
-# once would install and purge the same package under each other.
-exec 9>/run/lock/prvky-balicek
-flock 9
 dpkg -i "$deb" >/dev/null
 soubory="$(dpkg -L prvky)"
 relace="$prace/relace"

@@ -6,6 +6,7 @@
 # Needs reprotest and debhelper.
 # Usage: tests/reprodukce.sh
 set -euo pipefail
+. "$(dirname "$0")/jeden_balik.sh"
 . "$(dirname "$0")/cista_kopie.sh"
 cd "$prace/prvky-$verze"
 # The check step does not change what is shipped; it is left out here,
