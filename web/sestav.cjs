@@ -69,11 +69,15 @@ fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs,
   const volby = { ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: 'some' } };
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.js') && x !== 'programy.js').sort()) {
     const cesta = path.join(site, f);
+    const zdroj = fs.readFileSync(cesta, 'utf8');
+    let kod;
     try {
-      fs.writeFileSync(cesta, (await minify(fs.readFileSync(cesta, 'utf8'), volby)).code + '\n');
+      kod = (await minify(zdroj, volby)).code;
     } catch (e) {
       selzi(f + ': ' + e.message);
     }
+    if (zdroj.includes('@license') && !kod.includes('@license')) selzi(f + ' lost its licence comment');
+    fs.writeFileSync(cesta, kod + '\n');
   }
   // The style sheets lose their comments, but for a licence's.
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.css'))) {
