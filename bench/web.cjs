@@ -242,10 +242,19 @@ async function schranka(b, adresa) {
 // WebAssembly memory.
 async function pamet(b, adresa) {
   const { s, cdp } = await nacteni(b, adresa + '/?kroky=0', 1);
+  // Read once the page has settled after a run's end (the terminal draws
+  // its last rows a frame later), each count the median of three readings:
+  // read at once, the node count is off by a hundred either way.
   const stav = async () => {
-    await cdp.send('HeapProfiler.collectGarbage');
-    const { nodes, jsEventListeners } = await cdp.send('Memory.getDOMCounters');
-    return { halda: (await cdp.send('Runtime.getHeapUsage')).usedSize, nodes, jsEventListeners };
+    const cteni = [];
+    for (let i = 0; i < 3; i++) {
+      await s.eval(() => new Promise((h) => setTimeout(h, 50)));
+      await cdp.send('HeapProfiler.collectGarbage');
+      const { nodes, jsEventListeners } = await cdp.send('Memory.getDOMCounters');
+      cteni.push({ halda: (await cdp.send('Runtime.getHeapUsage')).usedSize, nodes, jsEventListeners });
+    }
+    const m = (k) => median(cteni.map((c) => c[k]));
+    return { halda: m('halda'), nodes: m('nodes'), jsEventListeners: m('jsEventListeners') };
   };
   const behy = (n) => s.eval(async (kolik) => {
     for (let i = 0; i < kolik; i++) {
@@ -261,8 +270,6 @@ async function pamet(b, adresa) {
     for (let i = 0; i < 8; i++) await behy(50);
     stavy.push(await stav());
   }
-  // (Each the median over the three blocks: the terminal's rows come and go
-  // by a hundred nodes or so with what it shows.)
   const rust = (f) => median([1, 2, 3].map((i) => f(stavy[i]) - f(stavy[i - 1])));
   const r = {
     halda_kb: rust((x) => x.halda) / 1024,
