@@ -16,7 +16,8 @@
 // The page's own files are in SITE already. Every script but the modules'
 // base64 is minified there with terser (the sources keep their comments
 // and names): the site is what a browser loads, parses and compiles,
-// before a learner can type.
+// before a learner can type. Each but the generated data then starts with
+// the hint that has Chromium compile it whole, off the main thread.
 // Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js NODE_MODULES
 'use strict';
 
@@ -62,6 +63,15 @@ if (!vyvoz.test(mjs) || /\b(import|export)\s*[{*]/.test(mjs.replace(vyvoz, '')))
 fs.writeFileSync(path.join(site, 'xterm.js'), '(() => {\n' + mjs.replace(vyvoz, 'window.Terminal = $1;\n') + '})();\n');
 fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs, 'utf8')));
 
+// What the page runs as it loads is most of every script (the terminal
+// alone calls into much of xterm.js before the page is ready): each is
+// compiled whole as it streams in, off the main thread, rather than a
+// function at a time on it when first called. (A comment to other
+// engines; Chromium's V8 reads it.) Not the generated data, which holds
+// no functions.
+const NAHORE = '//# allFunctionsCalledOnLoad\n';
+const DATA = ['fakta.js', 'zdrojak.js'];
+
 (async () => {
   // (Property names stay: the page reaches the glue's exports, and tests the
   // page's own, by name.)
@@ -77,7 +87,7 @@ fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs,
       selzi(f + ': ' + e.message);
     }
     if (zdroj.includes('@license') && !kod.includes('@license')) selzi(f + ' lost its licence comment');
-    fs.writeFileSync(cesta, kod + '\n');
+    fs.writeFileSync(cesta, (DATA.includes(f) ? '' : NAHORE) + kod + '\n');
   }
   // The style sheets lose their comments, but for a licence's.
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.css'))) {
