@@ -14,7 +14,7 @@
 //   updated site never meets an old cache; its requests go past the HTTP
 //   cache, so it never meets old files there either.
 // The page's own files are in SITE already. Every script but the modules'
-// base64 is minified there with terser (the sources keep their comments
+// base64, index.html's inline ones too, is minified there with terser (the sources keep their comments
 // and names): the site is what a browser loads, parses and compiles,
 // before a learner can type. Each but the generated data then starts with
 // the hint that has Chromium compile it whole, off the main thread.
@@ -89,6 +89,19 @@ const DATA = ['fakta.js', 'zdrojak.js'];
     if (zdroj.includes('@license') && !kod.includes('@license')) selzi(f + ' lost its licence comment');
     fs.writeFileSync(cesta, (DATA.includes(f) ? '' : NAHORE) + kod + '\n');
   }
+  // The page's inline scripts too.
+  const stranka = path.join(site, 'index.html');
+  let html = fs.readFileSync(stranka, 'utf8');
+  for (const [cely, zdroj] of [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)]) {
+    let kod;
+    try {
+      kod = (await minify(zdroj, volby)).code;
+    } catch (e) {
+      selzi('index.html: ' + e.message);
+    }
+    html = html.replace(cely, () => '<script>' + kod + '</script>');
+  }
+  fs.writeFileSync(stranka, html);
   // The style sheets lose their comments, but for a licence's.
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.css'))) {
     const cesta = path.join(site, f);
