@@ -14,10 +14,11 @@
 //   updated site never meets an old cache; its requests go past the HTTP
 //   cache, so it never meets old files there either.
 // The page's own files are in SITE already. Every script but the modules'
-// base64, index.html's inline ones too, is minified there with terser (the sources keep their comments
-// and names): the site is what a browser loads, parses and compiles,
-// before a learner can type. Each but the generated data then starts with
-// the hint that has Chromium compile it whole, off the main thread.
+// base64, index.html's inline ones too, is minified there with terser
+// (the sources keep their comments and names): the site is what a browser
+// loads, parses and compiles, before a learner can type. Each but the
+// generated data then starts with the hint that has Chromium compile it
+// whole, off the main thread.
 // Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js NODE_MODULES
 'use strict';
 
