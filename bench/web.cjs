@@ -41,7 +41,12 @@
 //                          a prediction ("no such key") on such a run, the
 //                          mean over the first and the last 1,000 of them
 //   tip_pomer              the last over the first
-// Usage: node web.cjs SITE [LOADS]   (with web/testy/sluzby.cjs's environment)
+// With --proti OTHER, only what a learner sees at 4x, of SITE and of the
+// site OTHER (a copy of an earlier build), their loads taken in turn, so
+// that the machine's drift meets both alike: the way to tell whether a
+// change moved a figure, which two runs of their own cannot.
+// Usage: node web.cjs SITE [LOADS] [--proti OTHER]
+//   (with web/testy/sluzby.cjs's environment)
 'use strict';
 
 const fs = require('fs');
@@ -49,7 +54,11 @@ const path = require('path');
 const zlib = require('zlib');
 const { server, prohlizec } = require('../web/testy/sluzby.cjs');
 
-const [site, kolik = '7'] = process.argv.slice(2);
+const [site, kolik = '7', volba, proti] = process.argv.slice(2);
+if (volba !== undefined && (volba !== '--proti' || !proti)) {
+  console.error('usage: node web.cjs SITE [LOADS] [--proti OTHER]');
+  process.exit(2);
+}
 const CILE = {
   velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, uzly: 0, posluchaci: 0,
   fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
@@ -322,7 +331,38 @@ async function hadani(b, adresa) {
   };
 }
 
+// SITE against OTHER: the medians at 4x, the loads in turn.
+async function srovnani() {
+  const sity = [site, proti];
+  const sluzby = [await server(site), await server(proti)];
+  const b = await prohlizec('chromium');
+  const MIRY = ['fcp_ms', 'pripraveno_ms', 'vyzva_ms', 'odpoved_ms'];
+  try {
+    console.log('4x, medians of ' + kolik + ' loads each, taken in turn');
+    console.log('window     site'.padEnd(40) + MIRY.map((k) => k.padStart(15)).join(''));
+    for (const okno of OKNA) {
+      const m = sity.map(() => ({}));
+      for (let i = 0; i < Number(kolik); i++) {
+        for (let j = 0; j < sity.length; j++) {
+          for (const [k, v] of Object.entries(await mereni(b, sluzby[j].adresa, 4, okno))) (m[j][k] ||= []).push(v);
+        }
+      }
+      sity.forEach((x, j) => {
+        console.log(((j ? '' : okno.join('x')).padEnd(11) + x).padEnd(40)
+          + MIRY.map((k) => median(m[j][k]).toFixed(1).padStart(15)).join(''));
+      });
+    }
+  } finally {
+    await b.zavri();
+    for (const x of sluzby) await x.zavri();
+  }
+}
+
 (async () => {
+  if (proti) {
+    await srovnani();
+    process.exit(0);
+  }
   const soubory = fs.readdirSync(site).map((f) => fs.readFileSync(path.join(site, f)));
   const vysledky = {
     velikost_kb: soubory.reduce((n, f) => n + f.length, 0) / 1024,
