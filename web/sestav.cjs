@@ -78,28 +78,28 @@ const DATA = ['fakta.js', 'zdrojak.js'];
   // page's own, by name.)
   // Licence comments stay ('some': those with @license or /*!).
   const volby = { ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: 'some' } };
-  for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.js') && x !== 'programy.js').sort()) {
-    const cesta = path.join(site, f);
-    const zdroj = fs.readFileSync(cesta, 'utf8');
+  // A script minified, the build failing if terser cannot, or takes out a
+  // licence comment; `kde` names it.
+  const zmensi = async (zdroj, kde) => {
     let kod;
     try {
       kod = (await minify(zdroj, volby)).code;
     } catch (e) {
-      selzi(f + ': ' + e.message);
+      selzi(kde + ': ' + e.message);
     }
-    if (zdroj.includes('@license') && !kod.includes('@license')) selzi(f + ' lost its licence comment');
+    if (zdroj.includes('@license') && !kod.includes('@license')) selzi(kde + ' lost its licence comment');
+    return kod;
+  };
+  for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.js') && x !== 'programy.js').sort()) {
+    const cesta = path.join(site, f);
+    const kod = await zmensi(fs.readFileSync(cesta, 'utf8'), f);
     fs.writeFileSync(cesta, (DATA.includes(f) ? '' : NAHORE) + kod + '\n');
   }
   // The page's inline scripts too.
   const stranka = path.join(site, 'index.html');
   let html = fs.readFileSync(stranka, 'utf8');
   for (const [cely, zdroj] of [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)]) {
-    let kod;
-    try {
-      kod = (await minify(zdroj, volby)).code;
-    } catch (e) {
-      selzi('index.html: ' + e.message);
-    }
+    const kod = await zmensi(zdroj, 'index.html');
     html = html.replace(cely, () => '<script>' + kod + '</script>');
   }
   fs.writeFileSync(stranka, html);
