@@ -5,7 +5,7 @@
 # status 125 with Wine's error shown; the program's own failure is never
 # retried, also when it speaks on standard output only; what the program
 # reads and writes goes through untouched, and a reader that goes early
-# ends it.
+# ends it. `--server` says when the server does not start.
 # Usage: tests/wine-obal.sh SOURCE_DIR
 set -u
 obal="$1/cmake/wine"
@@ -29,7 +29,7 @@ cat || echo "no input" >&2
 echo "program: its own error" >&2
 exit 3
 KONEC
-printf '#!/bin/sh\nexit 0\n' >"$d/bin/wineserver"
+printf '#!/bin/sh\nexit ${SERVER:-0}\n' >"$d/bin/wineserver"
 chmod +x "$d/bin/wine" "$d/bin/wineserver"
 export PATH="$d/bin:$PATH" WINEPREFIX="$d/prefix" PRVKY_WINE_LOG="$d/log" POCITADLO="$d/pocet"
 export SELHANI=0 ZPUSOB=hlaska PROGRAM=chyba
@@ -69,6 +69,18 @@ wait
 [ "$s" = 3 ] || spatne "a reader that goes early: status $s, not 3"
 [ "$(cat "$d/zacatek")" = "y
 y" ] || spatne "a reader that goes early: '$(cat "$d/zacatek")'"
+
+# --server: a server that starts, or finds one running (status 2), is
+# fine; any other status is said.
+for p in "0 0" "2 0" "1 1"; do
+  set -- $p
+  c=$(SERVER=$1 "$obal" --server 2>&1)
+  s=$?
+  [ "$s" = "$2" ] || spatne "--server, wineserver status $1: status $s, not $2"
+  cekam=""
+  [ "$2" = 0 ] || cekam="cmake/wine: wineserver failed to start (status $1)"
+  [ "$c" = "$cekam" ] || spatne "--server, wineserver status $1: said '$c'"
+done
 
 # A closed standard input reaches the program closed.
 rm -f "$d/pocet"
