@@ -46,6 +46,55 @@
     return SIROKE.some(([od, po]) => c >= od && c <= po) ? 2 : 1;
   }
 
+  // xterm.js measures a character's width the first time it draws it, a
+  // forced layout each: some 60 in the frame of the first prompt, and
+  // more in the frame of each answer whose steps bring new ones. Here the
+  // printable ASCII characters are measured together, in one layout, the
+  // first time it measures any since its widths were last cleared (a new
+  // font or size). It reaches into xterm.js (pinned), and where that is
+  // not as expected it leaves xterm.js to measure as it does.
+  const TISKNUTELNE = Array.from({ length: 0x7f - 0x20 }, (_, i) => String.fromCharCode(0x20 + i));
+  const OPAKOVANI = 32; // as xterm.js's own measure repeats a character
+  function predmeruj(term) {
+    const vykreslovac = term._core && term._core._renderService && term._core._renderService._renderer;
+    const sirky = vykreslovac && vykreslovac.value && vykreslovac.value._widthCache;
+    if (!sirky || !(sirky._flat instanceof Float32Array) || typeof sirky._measure !== 'function'
+      || typeof sirky.clear !== 'function' || !sirky._measureElements || !sirky._measureElements[0]) return false;
+    const zmer = sirky._measure;
+    const vymaz = sirky.clear;
+    let zmereno = false;
+    sirky.clear = function (...a) {
+      zmereno = false;
+      return vymaz.apply(this, a);
+    };
+    sirky._measure = function (znak, varianta, ...a) {
+      if (!zmereno && varianta === 0) zmereno = zmerVse(sirky);
+      const c = znak.length === 1 ? znak.charCodeAt(0) : -1;
+      if (varianta === 0 && c >= 0x20 && c < 0x7f && zmereno) return sirky._flat[c];
+      return zmer.call(this, znak, varianta, ...a);
+    };
+    return true;
+  }
+  // Whether every width came out (none does while the terminal is hidden).
+  function zmerVse(sirky) {
+    const vzor = sirky._measureElements[0];
+    if (!vzor.parentNode) return false;
+    const prvky = TISKNUTELNE.map((z) => {
+      const e = vzor.cloneNode(false);
+      e.textContent = z.repeat(OPAKOVANI);
+      return e;
+    });
+    vzor.parentNode.append(...prvky);
+    let vse = true;
+    prvky.forEach((e, i) => {
+      const w = e.offsetWidth / OPAKOVANI;
+      if (w > 0) sirky._flat[0x20 + i] = w;
+      else vse = false;
+    });
+    for (const e of prvky) e.remove();
+    return vse;
+  }
+
   // The line discipline of a terminal in canonical mode, on the state `s`
   // of novy: what is typed is edited, echoed and handed over a line at a
   // time to the read that waits (predej).
@@ -189,6 +238,7 @@
       return true;
     });
     term.open(krabice);
+    predmeruj(term);
     const napasuj = () => { if (krabice.clientWidth > 0) prizpusob.fit(); };
     napasuj();
     new ResizeObserver(napasuj).observe(krabice);
@@ -331,5 +381,5 @@
   }
 
   window.stranka = window.stranka || {};
-  window.stranka.terminal = { novy, znacka };
+  window.stranka.terminal = { novy, znacka, predmeruj };
 })();

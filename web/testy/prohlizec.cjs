@@ -1559,6 +1559,51 @@ vsude('novy-beh-prazdny', async () => {
   await zavri(s);
 });
 
+// The page measures the printable characters' widths for xterm.js all at
+// once: a terminal so measured draws every row as one that measures each
+// character itself draws it, to the byte of its HTML.
+vsude('sirky-znaku', async () => {
+  const s = await otevri();
+  const r = await s.eval(async (text) => {
+    const misto = document.getElementById('terminal').parentNode;
+    const nove = () => {
+      const krabice = document.createElement('div');
+      // (In view, where xterm.js draws.)
+      krabice.style.cssText = 'position: fixed; top: 0; left: 0; width: 720px; z-index: 9';
+      misto.appendChild(krabice);
+      const term = new window.Terminal({ convertEol: true, cols: 80, rows: 24, fontSize: 15 });
+      term.open(krabice);
+      return { krabice, term };
+    };
+    const vlastni = nove();
+    const predmereny = nove();
+    const uspech = window.stranka.terminal.predmeruj(predmereny.term);
+    const html = [];
+    for (const { krabice, term } of [vlastni, predmereny]) {
+      await new Promise((h) => term.write(text, h));
+      const radky = [];
+      // (A new size, as at a projector, has the widths measured anew.)
+      for (const velikost of [15, 22]) {
+        term.options.fontSize = velikost;
+        await new Promise((h) => requestAnimationFrame(() => requestAnimationFrame(h)));
+        radky.push(krabice.querySelector('.xterm-rows').innerHTML);
+      }
+      html.push(radky);
+      term.dispose();
+      krabice.remove();
+    }
+    return { uspech, html };
+  }, ZACATEK.slice(SMAZANI.length) + VYZVA + '3\n' + Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i)).join('')
+    + '\n hledam 3 nejvetsi prvek: 8\n  usek 0..9, pivot 9 (pozice 4)\n  vymena 4 a 9: 5,3,8,1,10\n'
+    + '\x1b[31merror\x1b[0m ^[ M-^[ \u00e9\u010d\n');
+  assert.equal(r.uspech, true, 'the widths are measured together (xterm.js is as the page expects)');
+  assert.ok(r.html[0][0].includes('hledam') && r.html[0][1] !== r.html[0][0], 'the rows were drawn, at each size');
+  for (const i of [0, 1]) {
+    assert.equal(r.html[1][i], r.html[0][i], 'the rows as xterm.js draws them when it measures each character, size ' + i);
+  }
+  await zavri(s);
+});
+
 // Enter that sends a prediction or a listing stays there: the terminal,
 // which has the focus next, gets no line of it, so the next k typed echoes
 // right after the prompt (and the answer was held until the prediction).
