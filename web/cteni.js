@@ -37,16 +37,24 @@
       (m) => ({ porovnani: Number(m[1]), vymeny: m[2] === undefined ? null : Number(m[2]) })],
   ];
 
+  // The step forms by the word each starts with.
+  const KROKY_PODLE_SLOVA = new Map();
+  for (const forma of KROKY) {
+    const slovo = /^\^([a-z]+) /.exec(forma[1].source)[1];
+    KROKY_PODLE_SLOVA.set(slovo, [...(KROKY_PODLE_SLOVA.get(slovo) || []), forma]);
+  }
+
   // One line of the output, without its line end: a record, or null for a
   // line of no known form (the prompt's empty line, a loader's message).
   // A refusal of the key file is { druh: 'odmitnuti', duvod, text, hodnota }.
   function radek(text) {
-    const cisty = text.replace(ESC, '');
+    const cisty = text.includes('\x1b') ? text.replace(ESC, '') : text;
     let m = OTAZKA.exec(cisty);
     if (m) return { druh: 'otazka', k: Number(m[1]), odpoved: CISLO.test(m[2]) ? m[2] : null };
     if (cisty.startsWith('  ')) {
       const krok = cisty.slice(2);
-      for (const [druh, vzor, pole] of KROKY) {
+      // (Only the forms that start with the line's first word are tried.)
+      for (const [druh, vzor, pole] of KROKY_PODLE_SLOVA.get(krok.slice(0, krok.indexOf(' '))) || []) {
         if ((m = vzor.exec(krok))) return { druh, text: krok, ...pole(m) };
       }
       return { druh: 'krok', text: krok };
