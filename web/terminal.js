@@ -47,52 +47,68 @@
   }
 
   // xterm.js measures a character's width the first time it draws it, a
-  // forced layout each: some 60 in the frame of the first prompt, and
-  // more in the frame of each answer whose steps bring new ones. Here the
-  // printable ASCII characters are measured together, in one layout, the
-  // first time it measures any since its widths were last cleared (a new
-  // font or size). It reaches into xterm.js (pinned), and where that is
-  // not as expected it leaves xterm.js to measure as it does.
+  // forced layout each: dozens in the frame of the first prompt, and more
+  // in the frame of an answer whose steps bring new ones. Here, the first
+  // time it measures a printable ASCII character in a frame, it gets the
+  // width of every one on the screen not yet measured, all in one layout,
+  // as it would measure each; the rest are measured together once the page
+  // is idle, so that later frames measure none. It reaches into xterm.js
+  // (pinned); where that is not as expected, xterm.js measures as it does.
   const TISKNUTELNE = Array.from({ length: 0x7f - 0x20 }, (_, i) => String.fromCharCode(0x20 + i));
   const OPAKOVANI = 32; // as xterm.js's own measure repeats a character
+  const vKlidu = (f) => (window.requestIdleCallback ? window.requestIdleCallback(f, { timeout: 1000 }) : setTimeout(f, 50));
   function predmeruj(term) {
     const vykreslovac = term._core && term._core._renderService && term._core._renderService._renderer;
     const sirky = vykreslovac && vykreslovac.value && vykreslovac.value._widthCache;
     if (!sirky || !(sirky._flat instanceof Float32Array) || typeof sirky._measure !== 'function'
-      || typeof sirky.clear !== 'function' || !sirky._measureElements || !sirky._measureElements[0]) return false;
+      || !sirky._measureElements || !sirky._measureElements[0]) return false;
+    const nezmerene = (znaky) => znaky.filter((z) => !(sirky._flat[z.charCodeAt(0)] > 0));
     const zmer = sirky._measure;
-    const vymaz = sirky.clear;
-    let zmereno = false;
-    sirky.clear = function (...a) {
-      zmereno = false;
-      return vymaz.apply(this, a);
-    };
+    let naplanovano = false;
     sirky._measure = function (znak, varianta, ...a) {
-      if (!zmereno && varianta === 0) zmereno = zmerVse(sirky);
       const c = znak.length === 1 ? znak.charCodeAt(0) : -1;
-      if (varianta === 0 && c >= 0x20 && c < 0x7f && zmereno) return sirky._flat[c];
+      if (varianta === 0 && c >= 0x20 && c < 0x7f) {
+        zmerSpolu(sirky, nezmerene([...new Set([znak, ...naObrazovce(term)])]));
+        if (!naplanovano) {
+          naplanovano = true;
+          vKlidu(() => {
+            naplanovano = false;
+            zmerSpolu(sirky, nezmerene(TISKNUTELNE));
+          });
+        }
+        if (sirky._flat[c] > 0) return sirky._flat[c];
+      }
       return zmer.call(this, znak, varianta, ...a);
     };
     return true;
   }
-  // Whether every width came out (none does while the terminal is hidden).
-  function zmerVse(sirky) {
+  // The printable ASCII characters on the terminal's screen.
+  function naObrazovce(term) {
+    const znaky = new Set();
+    const buf = term.buffer.active;
+    for (let y = buf.viewportY; y < buf.viewportY + term.rows; y++) {
+      const radek = buf.getLine(y);
+      for (const z of radek ? radek.translateToString(true) : '') {
+        const c = z.charCodeAt(0);
+        if (c >= 0x20 && c < 0x7f) znaky.add(z);
+      }
+    }
+    return [...znaky];
+  }
+  function zmerSpolu(sirky, znaky) {
     const vzor = sirky._measureElements[0];
-    if (!vzor.parentNode) return false;
-    const prvky = TISKNUTELNE.map((z) => {
+    if (znaky.length === 0 || !vzor.parentNode) return;
+    const prvky = znaky.map((z) => {
       const e = vzor.cloneNode(false);
       e.textContent = z.repeat(OPAKOVANI);
       return e;
     });
     vzor.parentNode.append(...prvky);
-    let vse = true;
     prvky.forEach((e, i) => {
       const w = e.offsetWidth / OPAKOVANI;
-      if (w > 0) sirky._flat[0x20 + i] = w;
-      else vse = false;
+      if (w > 0) sirky._flat[znaky[i].charCodeAt(0)] = w;
     });
     for (const e of prvky) e.remove();
-    return vse;
   }
 
   // The line discipline of a terminal in canonical mode, on the state `s`

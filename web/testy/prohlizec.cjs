@@ -1559,12 +1559,13 @@ vsude('novy-beh-prazdny', async () => {
   await zavri(s);
 });
 
-// The page measures the printable characters' widths for xterm.js all at
-// once: a terminal so measured draws every row as one that measures each
-// character itself draws it, to the byte of its HTML.
+// The page measures the printable characters' widths for xterm.js
+// together, those on the screen as it draws and the rest once it is idle:
+// a terminal so measured draws every row as one that measures each
+// character itself draws it, to the byte of its HTML, at each font size.
 vsude('sirky-znaku', async () => {
   const s = await otevri();
-  const r = await s.eval(async (text) => {
+  const r = await s.eval(async (texty) => {
     const misto = document.getElementById('terminal').parentNode;
     const nove = () => {
       const krabice = document.createElement('div');
@@ -1575,17 +1576,25 @@ vsude('sirky-znaku', async () => {
       term.open(krabice);
       return { krabice, term };
     };
+    const snimky = () => new Promise((h) => requestAnimationFrame(() => requestAnimationFrame(h)));
+    const klid = () => new Promise((h) => (window.requestIdleCallback
+      ? window.requestIdleCallback(() => setTimeout(h, 0), { timeout: 2000 }) : setTimeout(h, 200)));
     const vlastni = nove();
     const predmereny = nove();
     const uspech = window.stranka.terminal.predmeruj(predmereny.term);
     const html = [];
     for (const { krabice, term } of [vlastni, predmereny]) {
-      await new Promise((h) => term.write(text, h));
       const radky = [];
+      // (The second text's characters, but for those in the first, are
+      // measured while the page is idle, before it is drawn.)
+      await new Promise((h) => term.write(texty[0], h));
+      await snimky();
+      await klid();
+      await new Promise((h) => term.write(texty[1], h));
       // (A new size, as at a projector, has the widths measured anew.)
       for (const velikost of [15, 22]) {
         term.options.fontSize = velikost;
-        await new Promise((h) => requestAnimationFrame(() => requestAnimationFrame(h)));
+        await snimky();
         radky.push(krabice.querySelector('.xterm-rows').innerHTML);
       }
       html.push(radky);
@@ -1593,9 +1602,9 @@ vsude('sirky-znaku', async () => {
       krabice.remove();
     }
     return { uspech, html };
-  }, ZACATEK.slice(SMAZANI.length) + VYZVA + '3\n' + Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i)).join('')
-    + '\n hledam 3 nejvetsi prvek: 8\n  usek 0..9, pivot 9 (pozice 4)\n  vymena 4 a 9: 5,3,8,1,10\n'
-    + '\x1b[31merror\x1b[0m ^[ M-^[ \u00e9\u010d\n');
+  }, [ZACATEK.slice(SMAZANI.length) + VYZVA, '3\n hledam 3 nejvetsi prvek: 8\n  usek 0..9, pivot 9 (pozice 4)\n'
+    + Array.from({ length: 95 }, (_, i) => String.fromCharCode(32 + i)).join('')
+    + '\n\x1b[31merror\x1b[0m ^[ M-^[ \u00e9\u010d\n']);
   assert.equal(r.uspech, true, 'the widths are measured together (xterm.js is as the page expects)');
   assert.ok(r.html[0][0].includes('hledam') && r.html[0][1] !== r.html[0][0], 'the rows were drawn, at each size');
   for (const i of [0, 1]) {
