@@ -58,57 +58,50 @@
   const OPAKOVANI = 32; // as xterm.js's own measure repeats a character
   const vKlidu = (f) => (window.requestIdleCallback ? window.requestIdleCallback(f, { timeout: 1000 }) : setTimeout(f, 50));
   function predmeruj(term) {
-    const vykreslovac = term._core && term._core._renderService && term._core._renderService._renderer;
-    const sirky = vykreslovac && vykreslovac.value && vykreslovac.value._widthCache;
-    if (!sirky || !(sirky._flat instanceof Float32Array) || typeof sirky._measure !== 'function'
-      || !sirky._measureElements || !sirky._measureElements[0]) return false;
-    const nezmerene = (znaky) => znaky.filter((z) => !(sirky._flat[z.charCodeAt(0)] > 0));
+    const r = term._core && term._core._renderService && term._core._renderService._renderer;
+    const sirky = r && r.value && r.value._widthCache;
+    const vzor = sirky && sirky._measureElements && sirky._measureElements[0];
+    if (!vzor || !(sirky._flat instanceof Float32Array) || typeof sirky._measure !== 'function') return false;
+    // The characters of `znaky` not yet measured, measured together.
+    const zmerSpolu = (znaky) => {
+      const nove = [...new Set(znaky)].filter((z) => !(sirky._flat[z.charCodeAt(0)] > 0));
+      if (nove.length === 0 || !vzor.parentNode) return;
+      const prvky = nove.map((z) => {
+        const e = vzor.cloneNode(false);
+        e.textContent = z.repeat(OPAKOVANI);
+        return e;
+      });
+      vzor.parentNode.append(...prvky);
+      prvky.forEach((e, i) => {
+        const w = e.offsetWidth / OPAKOVANI;
+        if (w > 0) sirky._flat[nove[i].charCodeAt(0)] = w;
+      });
+      for (const e of prvky) e.remove();
+    };
     const zmer = sirky._measure;
     let naplanovano = false;
     sirky._measure = function (znak, varianta, ...a) {
-      const c = znak.length === 1 ? znak.charCodeAt(0) : -1;
-      if (varianta === 0 && c >= 0x20 && c < 0x7f) {
-        zmerSpolu(sirky, nezmerene([...new Set([znak, ...naObrazovce(term)])]));
+      if (varianta === 0 && /^[ -~]$/.test(znak)) {
+        // (The screen's rows: those being drawn.)
+        const buf = term.buffer.active;
+        const videt = [znak];
+        for (let y = buf.viewportY; y < buf.viewportY + term.rows; y++) {
+          const radek = buf.getLine(y);
+          if (radek) videt.push(...radek.translateToString(true).replace(/[^ -~]/g, ''));
+        }
+        zmerSpolu(videt);
         if (!naplanovano) {
           naplanovano = true;
           vKlidu(() => {
             naplanovano = false;
-            zmerSpolu(sirky, nezmerene(TISKNUTELNE));
+            zmerSpolu(TISKNUTELNE);
           });
         }
-        if (sirky._flat[c] > 0) return sirky._flat[c];
+        if (sirky._flat[znak.charCodeAt(0)] > 0) return sirky._flat[znak.charCodeAt(0)];
       }
       return zmer.call(this, znak, varianta, ...a);
     };
     return true;
-  }
-  // The printable ASCII characters on the terminal's screen.
-  function naObrazovce(term) {
-    const znaky = new Set();
-    const buf = term.buffer.active;
-    for (let y = buf.viewportY; y < buf.viewportY + term.rows; y++) {
-      const radek = buf.getLine(y);
-      for (const z of radek ? radek.translateToString(true) : '') {
-        const c = z.charCodeAt(0);
-        if (c >= 0x20 && c < 0x7f) znaky.add(z);
-      }
-    }
-    return [...znaky];
-  }
-  function zmerSpolu(sirky, znaky) {
-    const vzor = sirky._measureElements[0];
-    if (znaky.length === 0 || !vzor.parentNode) return;
-    const prvky = znaky.map((z) => {
-      const e = vzor.cloneNode(false);
-      e.textContent = z.repeat(OPAKOVANI);
-      return e;
-    });
-    vzor.parentNode.append(...prvky);
-    prvky.forEach((e, i) => {
-      const w = e.offsetWidth / OPAKOVANI;
-      if (w > 0) sirky._flat[znaky[i].charCodeAt(0)] = w;
-    });
-    for (const e of prvky) e.remove();
   }
 
   // The line discipline of a terminal in canonical mode, on the state `s`
