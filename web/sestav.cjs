@@ -108,7 +108,9 @@ const DATA = ['fakta.js', 'zdrojak.js'];
     const cesta = path.join(site, f);
     fs.writeFileSync(cesta, fs.readFileSync(cesta, 'utf8').replace(/\/\*[\s\S]*?\*\/\n?/g, (k) => (k.includes('@license') ? k : '')));
   }
-  otiskni();
+  // The service worker last: its cache is named after the finished files.
+  const sw = path.join(site, 'sw.js');
+  fs.writeFileSync(sw, await zmensi(otiskni(), 'sw.js') + '\n');
 })();
 
 // The service worker, its cache named after a hash of the finished site.
@@ -116,7 +118,7 @@ function otiskni() {
   const soubory = fs.readdirSync(site).filter((f) => f !== 'sw.js').sort();
   const otisk = crypto.createHash('sha256');
   for (const f of soubory) otisk.update(f + '\0').update(fs.readFileSync(path.join(site, f)));
-  fs.writeFileSync(path.join(site, 'sw.js'), `// Keeps the page for use without a network. Online, every file comes from
+  return `// Keeps the page for use without a network. Online, every file comes from
 // the server, checked with it (and is kept); offline, from what was kept. One cache
 // a build of the site, named after a hash of its files; older ones go.
 'use strict';
@@ -145,5 +147,5 @@ self.addEventListener('fetch', (e) => {
   }).catch(() => caches.open(VERZE).then((c) => c.match(e.request, { ignoreSearch: true }))
     .then((z) => z || Response.error())));
 });
-`);
+`;
 }

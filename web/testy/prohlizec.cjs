@@ -988,7 +988,10 @@ chromium('nacteni', async () => {
     pridej('stranka.js', '\nwindow.prvkyNova = 2;\n');
     pridej('index.html', '\n<!-- 2 -->\n');
     pridej('sw.js', '\n// 2\n');
-    fs.writeFileSync(path.join(slozka, 'sw.js'), fs.readFileSync(path.join(slozka, 'sw.js'), 'utf8').replace(/const VERZE = '([^']*)'/, "const VERZE = '$1-2'"));
+    const sw = fs.readFileSync(path.join(slozka, 'sw.js'), 'utf8');
+    const novy = sw.replace(/(['"])(prvky-[0-9a-f]{16})\1/, '$1$2-2$1');
+    assert.notEqual(novy, sw, "the worker's cache is renamed");
+    fs.writeFileSync(path.join(slozka, 'sw.js'), novy);
     await u.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
     await u.waitForFunction(() => navigator.serviceWorker.controller && caches.keys().then((k) => k.some((x) => x.endsWith('-2'))));
     await u.waitForFunction(() => caches.keys().then((k) => k.length === 1));
