@@ -160,7 +160,6 @@
   // chosen program, or in the side by side mode of both, on the same keys.
   function spust() {
     for (const p of panely()) if (p.beh) behy.ukonci(p.beh, 'preruseno');
-    terminal.znacka('prvky-spusteno');
     behu += 1;
     hadani.novyBeh();
     cviceni.novyBeh();

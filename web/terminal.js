@@ -181,7 +181,6 @@
         }
       }
       text(data.slice(od));
-      if (radky) znacka('prvky-enter');
       odesli();
       ozvi();
       predej();
@@ -382,13 +381,6 @@
     };
   }
 
-  // A mark for the benchmark (bench/web), only the latest of each name
-  // kept: a page used for a long lesson must not pile them up.
-  function znacka(nazev) {
-    performance.clearMarks(nazev);
-    performance.mark(nazev);
-  }
-
   window.stranka = window.stranka || {};
-  window.stranka.terminal = { novy, znacka, predmeruj };
+  window.stranka.terminal = { novy, predmeruj };
 })();
