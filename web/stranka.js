@@ -6,7 +6,7 @@
 'use strict';
 
 (() => {
-  const { fakta, texty, terminal, beh: behy, panel, klice: editorKlicu, promitani, hadani: rezimHadani,
+  const { fakta, texty, beh: behy, panel, klice: editorKlicu, promitani, hadani: rezimHadani,
     cviceni: rezimCviceni, srovnani: rezimSrovnani, rust: rezimRust } = window.stranka;
   const { t, napis } = texty;
   const NAZVY = behy.NAZVY;
