@@ -41,6 +41,12 @@
 //                          a prediction ("no such key") on such a run, the
 //                          mean over the first and the last 1,000 of them
 //   tip_pomer              the last over the first
+//   stroj_ms               this machine's own speed as the 4x loads met it:
+//                          a fixed piece of work (arrays and strings) timed
+//                          in a blank page at full speed just before each of
+//                          them (no target: the 4x figures grow with it, so
+//                          it tells a slow minute of the machine from a
+//                          slower page)
 // With --proti OTHER, only what a learner sees at 4x, of SITE and of the
 // site OTHER (a copy of an earlier build), their loads taken in turn, so
 // that the machine's drift meets both alike: the way to tell whether a
@@ -64,10 +70,11 @@ const CILE = {
   fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
   davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
   preruseni_ms: [200, null], schranka_ms: [10000, null], schranka_nejdelsi_ms: [200, null], hadani_pomer: 2, tip_prvni_ms: null, tip_posledni_ms: null, tip_pomer: 1.5,
+  stroj_ms: null,
 };
 // The windows measured: a laptop's at a projector, a phone's.
 const OKNA = [[1280, 800], [360, 740]];
-for (const k of ['fcp_ms', 'pripraveno_ms', 'vyzva_ms', 'odpoved_ms', 'davka_ms', 'krok_ms']) CILE[k + '@360'] = CILE[k];
+for (const k of ['fcp_ms', 'pripraveno_ms', 'vyzva_ms', 'odpoved_ms', 'davka_ms', 'krok_ms', 'stroj_ms']) CILE[k + '@360'] = CILE[k];
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s[Math.floor(s.length / 2)]; };
 
 // In the page: a yield without the 4 ms clamp of nested timers, so that
@@ -94,6 +101,30 @@ async function nacteni(b, adresa, zpomaleni, okno = [1280, 800]) {
   await s.goto(adresa);
   await s.cekej(() => window.prvky && window.prvky.pripraveno(), 30000);
   return { s, cdp };
+}
+
+// The fixed piece of work of stroj_ms, in a blank page at full speed: the
+// median of five.
+async function stroj(b) {
+  const s = await b.stranka({ prvni: true });
+  await s.goto('about:blank');
+  const ms = await s.eval(() => {
+    const casy = [];
+    for (let kolo = 0; kolo < 5; kolo++) {
+      const t0 = performance.now();
+      const a = [];
+      for (let i = 0; i < 100000; i++) a.push((i * 2654435761) % 1000003);
+      a.sort((x, y) => x - y);
+      let text = '';
+      for (let i = 0; i < 20000; i++) text += i.toString(36);
+      casy.push(performance.now() - t0);
+      // (Used, so that none of it can be left out.)
+      window.soucet = (window.soucet || 0) + a[500] + text.length;
+    }
+    return casy.sort((x, y) => x - y)[2];
+  });
+  await s.zavri();
+  return ms;
 }
 
 // What a learner sees, on the page's defaults at the window's size `okno`,
@@ -375,10 +406,12 @@ async function srovnani() {
       for (const zpomaleni of [1, 4]) {
         const m = {};
         for (let i = 0; i < Number(kolik); i++) {
+          if (zpomaleni === 4) (m.stroj_ms ||= []).push(await stroj(b));
           for (const [k, v] of Object.entries(await mereni(b, sluzba.adresa, zpomaleni, okno))) (m[k] = m[k] || []).push(v);
         }
         for (const [k, v] of Object.entries(m)) {
-          (vysledky[k + (okno === OKNA[0] ? '' : '@' + okno[0])] ||= [])[zpomaleni === 1 ? 0 : 1] = median(v);
+          // (stroj_ms, at full speed, goes in the 1x column.)
+          (vysledky[k + (okno === OKNA[0] ? '' : '@' + okno[0])] ||= [])[zpomaleni === 1 || k === 'stroj_ms' ? 0 : 1] = median(v);
         }
       }
     }
