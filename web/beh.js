@@ -126,6 +126,7 @@
       stav: null,                // the exit status, or 'preruseno'
       skoncil: false,
       zadrzeno: null,
+      poPropusteni: null,        // the read that waits while much is held, until some is let out
       naplanovanaOdpoved: false, // an answer waits for the frame that draws it
       poVstupu: null,            // called once everything typed has been read
       vstupPrecten: false,

@@ -8,6 +8,11 @@
 (() => {
   const { fakta, cteni, texty, terminal, beh: behy, prehravac } = window.stranka;
   const { t, napis } = texty;
+  // While this much output is held back for a prediction, the run is fed
+  // no more input: however much is pasted, what waits stays this size
+  // (and one answer more), and the rest of the paste waits in the line
+  // discipline as typed text.
+  const MAX_ZADRZENO = 1 << 20;
 
   // What a run holds back, from the first byte of the held answer on: the
   // output's bytes once, in a buffer that doubles as it fills, and the
@@ -41,6 +46,7 @@
     return {
       zacatek: () => zacatek,
       konec: () => konec,
+      drzeno: () => konec - zacatek,
       text,
       // The held answer's question line, once it is whole, as text; or null.
       radek() {
@@ -134,6 +140,11 @@
       const zadrz = beh.zadrzeno;
       if (zadrz.propust((kus) => ukaz(beh, kus))) udalosti.zadrzeno(panel, beh);
       else if (beh.zadrzeno === zadrz) beh.zadrzeno = null;
+      if (beh.poPropusteni) {
+        const dal = beh.poPropusteni;
+        beh.poPropusteni = null;
+        dal();
+      }
     };
     // The answer held back, once its question line is whole: { k, odpoved }.
     const zadrzenaOtazka = () => {
@@ -272,9 +283,13 @@
           return true;
         },
         soubor: (jmeno) => (jmeno === fakta.soubor ? beh.soubor : null),
-        // (A run that a new one has replaced reads nothing more.)
-        precti(n) {
+        // (A run that a new one has replaced reads nothing more; one that
+        // holds much back reads once some is let out.)
+        async precti(n) {
           dopis();
+          while (beh === panel.beh && beh.zadrzeno && beh.zadrzeno.drzeno() > MAX_ZADRZENO) {
+            await new Promise((dal) => { beh.poPropusteni = dal; });
+          }
           return beh === panel.beh ? tty.precti(n) : new Promise(() => {});
         },
         dopis,
@@ -299,9 +314,11 @@
     };
 
     // Ends the run going on: interrupted (Ctrl-C, or `proc`, a change).
+    // What it held back for a prediction goes with it, never shown.
     panel.preruse = (proc = null) => {
       const beh = panel.beh;
       if (!beh || beh.skoncil) return;
+      beh.zadrzeno = null;
       vydej(beh, { kanal: 0, text: '^C\r\n' });
       behy.ukonci(beh, 'preruseno');
       tty.zavri();

@@ -220,9 +220,9 @@
     const posledni = (o) => cteni.stavy(o).length - 1;
 
     // Answer `o` at step `krok` (clamped to those there are; Infinity is
-    // the last). False, showing nothing new, when `krok` is no number.
+    // the last). False, showing nothing new, when `krok` is no whole number.
     function zobraz(o, krok, animuj) {
-      if (typeof krok !== 'number' || Number.isNaN(krok)) return false;
+      if (typeof krok !== 'number' || !(Number.isInteger(krok) || Math.abs(krok) === Infinity)) return false;
       if (!o || !o.po) return true;
       const st = cteni.stavy(o);
       krok = Math.max(0, Math.min(st.length - 1, krok));

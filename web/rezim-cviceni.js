@@ -315,6 +315,17 @@
         napis(vyzva, () => t('vyzva-cviceni'));
         for (const e of [napoveda, hlaseni]) napis(e, () => '');
       },
+      // The run was interrupted: the answer being made is gone with what
+      // held it, and no move or shown step counts any more.
+      preruseno() {
+        cviceni = null;
+        cteno = null;
+        sloupce.zrus();
+        povol();
+        tlacitkaSloupcu();
+        napis(vyzva, () => t('vyzva-prerusena'));
+        napis(napoveda, () => '');
+      },
       // The bars were drawn anew (an answer shown): buttons again if wanted.
       prekresleno: tlacitkaSloupcu,
     };

@@ -188,6 +188,15 @@
         }
         napis(prvek('konec-cviceni'), () => '');
       },
+      // The run was interrupted: the answer it held is gone, and nothing
+      // more is graded (the score so far stays).
+      preruseno() {
+        ceka = null;
+        poradiCeka = null;
+        cviceni = false;
+        povol(false, false);
+        napis(vyzva, () => t('vyzva-prerusena'));
+      },
       // The run types a link's questions: an exercise, scored at the end.
       cviceni() { cviceni = true; },
     };

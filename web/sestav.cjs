@@ -13,6 +13,10 @@
 //   network, its cache named after a hash of every file of the site, so an
 //   updated site never meets an old cache; its requests go past the HTTP
 //   cache, so it never meets old files there either.
+// Every file but index.html and sw.js is then named after a hash of what
+// it holds (stranka.0123456789.js), and index.html names them so: a server
+// or cache may keep an old file as long as it likes, since a new page
+// never asks for it by that name.
 // The page's own files are in SITE already. Every script but the modules'
 // base64, index.html's inline ones too, is minified there with terser
 // (the sources keep their comments and names): the site is what a browser
@@ -108,6 +112,22 @@ const DATA = ['fakta.js', 'zdrojak.js'];
     const cesta = path.join(site, f);
     fs.writeFileSync(cesta, fs.readFileSync(cesta, 'utf8').replace(/\/\*[\s\S]*?\*\/\n?/g, (k) => (k.includes('@license') ? k : '')));
   }
+  // Each file under its content's name.
+  const nazvy = {};
+  for (const f of fs.readdirSync(site).filter((x) => x !== 'index.html').sort()) {
+    const otisk = crypto.createHash('sha256').update(fs.readFileSync(path.join(site, f))).digest('hex').slice(0, 10);
+    const i = f.lastIndexOf('.');
+    nazvy[f] = f.slice(0, i) + '.' + otisk + f.slice(i);
+    fs.renameSync(path.join(site, f), path.join(site, nazvy[f]));
+  }
+  html = html.replace(/(<(?:script|link)\b[^>]*?\b(?:src|href)=")([^"/]+)"/g, (cely, pred, f) => {
+    if (!nazvy[f]) selzi('index.html names ' + f + ', which the site does not have');
+    return pred + nazvy[f] + '"';
+  });
+  for (const f of Object.keys(nazvy)) {
+    if (!html.includes('"' + nazvy[f] + '"')) selzi('index.html does not name ' + f);
+  }
+  fs.writeFileSync(stranka, html);
   // The service worker last: its cache is named after the finished files.
   const sw = path.join(site, 'sw.js');
   fs.writeFileSync(sw, await zmensi(otiskni(), 'sw.js') + '\n');

@@ -56,6 +56,10 @@
     },
     konec(p, b, proc) {
       if (b.stav === 'preruseno') {
+        if (b.hadani && p === hlavni) {
+          hadani.preruseno();
+          cviceni.preruseno();
+        }
         if (rezim() === 'srovnani') for (const q of aktivni()) if (q !== p) q.preruse(proc);
         ukazStav(proc ? () => t('preruseno-zmenou', proc) : () => t('preruseno'));
       } else if (rezim() === 'srovnani') {
@@ -131,11 +135,14 @@
 
   // The number of keys asked for, or null (said) when it is outside the
   // page's sizes.
-  function pocet() {
+  const platnyPocet = () => {
     const n = Number(volbaPoctu.value);
-    if (Number.isInteger(n) && n >= NA_STRANCE.od && n <= NA_STRANCE.do) return n;
-    napis(varovani, () => t('spatny-pocet', volbaPoctu.value, NA_STRANCE.od, NA_STRANCE.do));
-    return null;
+    return Number.isInteger(n) && n >= NA_STRANCE.od && n <= NA_STRANCE.do ? n : null;
+  };
+  function pocet() {
+    const n = platnyPocet();
+    if (n === null) napis(varovani, () => t('spatny-pocet', volbaPoctu.value, NA_STRANCE.od, NA_STRANCE.do));
+    return n;
   }
   const seminko = () => {
     const s = Number(volbaSeminka.value);
@@ -226,15 +233,19 @@
   // -- the key file ---------------------------------------------------------------
 
   // The editor's text: the link's, or what the learner left in it last
-  // time (kept in the browser), or the example keys.
-  const ulozene = (() => {
+  // time (kept in the browser, with the number of keys it was left with,
+  // without which a restored file of other than ten keys would be
+  // refused), or the example keys.
+  const ulozeno = (klic) => {
     try {
-      return localStorage.getItem('prvky-klice');
+      return localStorage.getItem(klic);
     } catch {
       return null; // (No storage: a private window, a page from a disk in some browsers.)
     }
-  })();
+  };
+  const ulozene = ulozeno('prvky-klice');
   klice.value = odkaz.has('klice') ? odkaz.get('klice') : ulozene !== null ? ulozene : fakta.priklad;
+  if (!odkaz.has('klice') && ulozene !== null && ulozeno('prvky-pocet') !== null) volbaPoctu.value = ulozeno('prvky-pocet');
   if (NAZVY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
   if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
   if (fakta.pravidla.includes(odkaz.get('pivot'))) volbaPivotu.value = odkaz.get('pivot');
@@ -256,13 +267,17 @@
     klice.focus();
   });
   klice.addEventListener('input', zkontrolujKlice);
-  klice.addEventListener('input', () => {
+  // (The keys and their number are kept together, as the editor holds
+  // them now; a number the page does not take is not kept.)
+  const uloz = () => {
     try {
       localStorage.setItem('prvky-klice', klice.value);
+      if (platnyPocet() !== null) localStorage.setItem('prvky-pocet', volbaPoctu.value);
     } catch {
-      // (Nowhere to keep it.)
+      // (Nowhere to keep them.)
     }
-  });
+  };
+  klice.addEventListener('input', uloz);
 
   // Keys for a lesson: as many distinct random ones as the key file
   // holds, in a range, or the example again. Either ends a run going on,
@@ -296,7 +311,10 @@
   prvek('vychozi-klice').addEventListener('click', () => nastavKlice(fakta.priklad));
   for (const id of ['klice-od', 'klice-do']) Object.assign(prvek(id), { min: fakta.nejmensi, max: fakta.nejvetsi });
   Object.assign(volbaPoctu, { min: NA_STRANCE.od, max: NA_STRANCE.do });
-  volbaPoctu.addEventListener('change', () => { if (pocet() !== null) napis(varovani, () => ''); });
+  volbaPoctu.addEventListener('change', () => {
+    if (pocet() !== null) napis(varovani, () => '');
+    if (ulozeno('prvky-klice') !== null) uloz();
+  });
   // A link with a seed and no keys: the keys that seed gives.
   // (Said once the editor's own check has run, below.)
   function zkontrolujOdkaz() {

@@ -285,8 +285,8 @@
       }
       const generace = s.generace;
       term.write(vse, () => {
-        naplanujPrepis();
         if (generace !== s.generace) return;
+        naplanujPrepis();
         // (The terminal draws it in the next frame; what waits for it
         // waits one more, so that frame has little else to do.)
         if (poZapisu) requestAnimationFrame(() => requestAnimationFrame(poZapisu));
@@ -342,13 +342,18 @@
       piste,
       napis,
       // A new run on an empty terminal; or (zavri) none: nothing more is
-      // read or handed over.
+      // read or handed over. (What xterm.js was given and has not parsed
+      // yet stays queued in it through a reset() called from here, and
+      // would land on the new run's screen: the reset goes in the stream
+      // instead, as ESC c, after the last of it.)
       otevri() {
         s.generace += 1;
         davky.zahod();
         Object.assign(s, { otevreno: true, cekaNaZapis: [], poZapisu: null, nevykresleno: 0, vykresleno: null,
           radek: '', fronta: [], cekatel: null, zadano: '' });
-        term.reset();
+        clearTimeout(prepisCasovac);
+        prepis.textContent = '';
+        term.write('\x1bc', naplanujPrepis);
       },
       zavri() {
         davky.zahod();

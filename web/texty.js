@@ -190,7 +190,7 @@
     'maly-rozsah': [(od, po, n) => 'Rozsah od ' + od + ' do ' + po + ' nemá ' + (n === 10 ? 'deset' : n) + ' různých čísel.',
       (od, po, n) => 'The range from ' + od + ' to ' + po + ' has no ' + (n === 10 ? 'ten' : n) + ' distinct numbers.'],
 
-    'spatny-krok': [(n) => 'Krok „' + n + '“ není číslo; ukázaný krok zůstává.', (n) => 'The step "' + n + '" is no number; the step shown stays.'],
+    'spatny-krok': [(n) => 'Krok „' + n + '“ není celé číslo; ukázaný krok zůstává.', (n) => 'The step "' + n + '" is not a whole number; the step shown stays.'],
     'bez-kroku': [(n) => '(nad ' + n + ' klíčů bez kroků: jen počty, --pocty)', (n) => '(above ' + n + ' keys no steps: counts only, --pocty)'],
     'spatny-pocet': [(v, od, po) => 'Počet klíčů „' + v + '“ není celé číslo od ' + od + ' do ' + po + '; platí dál ten předchozí.',
       (v, od, po) => 'The number of keys "' + v + '" is no whole number from ' + od + ' to ' + po + '; the one before holds.'],
@@ -236,6 +236,9 @@
     (dobre, v) => 'The listing: ' + dobre + ' of ' + v.length + ' positions right, the others marked ≠ in the bars. '
       + 'The program listed ' + v.join(',')],
     'konec-cviceni': [(s, c) => 'Konec cvičení: ' + s + ' z ' + c + ' správně.', (s, c) => 'End of the exercise: ' + s + ' of ' + c + ' right.'],
+    // (Either mode, once its run was interrupted: what was held goes with it.)
+    'vyzva-prerusena': ['Běh je přerušený, další odpověď už nepřijde. Nový začneš tlačítkem Spustit.',
+      'The run was interrupted, so no further answer comes. Run starts a new one.'],
 
     // the exercise: a state of cteni.stavy still to be made, and its answer
     'vyzva-cviceni': ['Zeptej se v terminálu na k: každý krok odpovědi pak uděláš sám.',
