@@ -63,7 +63,7 @@ SELHANI=0 ZPUSOB=hlaska PROGRAM=chyba
 rm -f "$d/pocet"
 mkfifo "$d/fifo"
 head -c 4 <"$d/fifo" >"$d/zacatek" &
-yes | timeout 60 "$obal" program.exe >"$d/fifo" 2>/dev/null
+yes | timeout $((60 * ${PRVKY_POMALOST:-1})) "$obal" program.exe >"$d/fifo" 2>/dev/null
 s=$?
 wait
 [ "$s" = 3 ] || spatne "a reader that goes early: status $s, not 3"

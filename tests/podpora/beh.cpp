@@ -29,6 +29,28 @@
 
 namespace fs = std::filesystem;
 
+double pomalost() {
+    static const double f = [] {
+        const char *text = std::getenv("PRVKY_POMALOST");
+        if (!text || !*text)
+            return 1.0;
+        char *konec = nullptr;
+        long x = std::strtol(text, &konec, 10);
+        if (*konec != '\0' || x < 1 || x > 1000)
+            throw std::runtime_error(std::string("PRVKY_POMALOST='") + text + "' is no whole number of 1 or more");
+        return static_cast<double>(x);
+    }();
+    return f;
+}
+
+namespace {
+auto za(double sekundy) {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+               std::chrono::duration<double>(sekundy * pomalost()));
+}
+} // namespace
+
 slozka_behu::slozka_behu() {
     std::string vzor = (fs::temp_directory_path() / "prvky-XXXXXX").string();
     if (!::mkdtemp(vzor.data()))
@@ -113,7 +135,7 @@ void podavej(const slozka_behu &s, const klicovy_soubor &soubor,
     std::string klice = s.prac + "/" + soubor_klicu;
     // Opened without blocking, a FIFO refuses a writer (ENXIO) until its
     // reader is there; so a program that never opens it cannot hang us.
-    auto do_kdy = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto do_kdy = za(30);
     int fd;
     while ((fd = ::open(klice.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
         if (errno != ENXIO && errno != EINTR)
@@ -193,7 +215,8 @@ pid_t spust_proces(const std::vector<std::string> &slova, const std::string &pra
     // Output without end ends as SIGXFSZ at the cap, not on a full disk; a
     // program that spins ends as SIGXCPU instead of stalling the suite.
     rlimit strop{static_cast<rlim_t>(strop_vystupu), static_cast<rlim_t>(strop_vystupu)};
-    rlimit cas{60, 61};
+    const auto cpu = static_cast<rlim_t>(60 * pomalost());
+    rlimit cas{cpu, cpu + 1};
     if (::prlimit(pid, RLIMIT_FSIZE, &strop, nullptr) != 0 || ::prlimit(pid, RLIMIT_CPU, &cas, nullptr) != 0) {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
@@ -203,7 +226,7 @@ pid_t spust_proces(const std::vector<std::string> &slova, const std::string &pra
 }
 
 int pockej_na(pid_t pid, double sekundy) {
-    auto do_kdy = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekundy);
+    auto do_kdy = za(sekundy);
     for (;;) {
         int st = 0;
         pid_t r = ::waitpid(pid, &st, WNOHANG);

@@ -44,6 +44,12 @@ bool pod_emulatorem();
 // The command line that starts `program`: through the emulator, if any.
 std::vector<std::string> prikaz(const std::string &program);
 
+// How many times longer than on a quiet machine of four cores or more a
+// run may take here: PRVKY_POMALOST (cmake/pomalost, which CTest sets for
+// every test), or 1 when it is not set. Every wait of this support, and the
+// CPU time a program is allowed, is its figure times this.
+double pomalost();
+
 // How much of a stream a run captures: a program that prints without end
 // fails its test there instead of filling the disk.
 inline constexpr std::size_t strop_vystupu = std::size_t{64} << 20;
@@ -153,7 +159,7 @@ public:
     void zavri_vstup();
     void zavri_vystup();
     // Waits for the end (the test's ends of the pipes closed first, the
-    // program killed after `sekundy`, status -1), then gives the status
+    // program killed after `sekundy` times pomalost(), status -1), then gives the status
     // and the captured streams. Standard output and error are captured up
     // to strop_vystupu each; a run that reaches that fails the test.
     vysledek konec(double sekundy = 120);
@@ -173,7 +179,7 @@ private:
 pid_t spust_proces(const std::vector<std::string> &argv, const std::string &prac, int in, int out,
                    int err, bool bez_sigpipe = false, bool vlastni_relace = false);
 // The exit status (or 128 + signal) once `pid` has ended, or -1 after
-// `sekundy`, when the process is killed.
+// `sekundy` times pomalost(), when the process is killed.
 int pockej_na(pid_t pid, double sekundy);
 
 // A run to its end: `bezici` then `konec`.

@@ -1,5 +1,7 @@
 #include "terminal.h"
 
+#include "beh.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -37,7 +39,9 @@ terminal::~terminal() {
 }
 
 bool terminal::cekej_na(const std::string &text, int sekundy) {
-    auto do_kdy = std::chrono::steady_clock::now() + std::chrono::seconds(sekundy);
+    auto do_kdy = std::chrono::steady_clock::now() +
+                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<double>(sekundy * pomalost()));
     for (;;) {
         if (obrazovka.find(text) != std::string::npos)
             return true;
@@ -70,7 +74,7 @@ void terminal::napis(const std::string &text) {
 }
 
 int terminal::konec(int sekundy) {
-    for (int i = 0; i < sekundy * 100; ++i) {
+    for (int i = 0; i < sekundy * 100 * pomalost(); ++i) {
         int st;
         if (::waitpid(pid, &st, WNOHANG) == pid) {
             pid = -1;

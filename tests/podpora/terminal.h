@@ -19,15 +19,16 @@ public:
     terminal(const terminal &) = delete;
     terminal &operator=(const terminal &) = delete;
 
-    // Reads until `text` has appeared or `sekundy` have passed; returns
-    // whether it appeared. Everything read is kept in `obrazovka`, with
-    // the terminal's carriage returns taken out.
+    // Reads until `text` has appeared or `sekundy` (times pomalost(),
+    // beh.h) have passed; returns whether it appeared. Everything read is
+    // kept in `obrazovka`, with the terminal's carriage returns taken out.
     bool cekej_na(const std::string &text, int sekundy = 60);
     void napis(const std::string &text);
     // A key file in pieces: writes them, and calls `behem` once the first
     // has been read, while the program waits for the rest.
     void podavej_klice(const std::function<void()> &behem);
-    // The exit status once the program has ended, or -1 after `sekundy`.
+    // The exit status once the program has ended, or -1 after `sekundy`
+    // times pomalost().
     int konec(int sekundy = 120);
 
     std::string obrazovka;

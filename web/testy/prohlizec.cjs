@@ -9,26 +9,32 @@
 //
 // Every test registered with `vsude` runs in each engine (Chromium,
 // Firefox, WebKitGTK; PRVKY_PROHLIZEC chooses, Chromium by default), one
-// registered with `chromium` in Chromium only, and with `chromiumSam` in
-// Chromium with no other test running (it times itself). Each is a CTest test of its
-// own, found in this file by web/CMakeLists.txt. In the engines puppeteer
+// registered with `chromium` in Chromium only. One run of this file is one
+// engine's tests, or a share of them (PRVKY_DIL), in one browser started
+// for them all; web/CMakeLists.txt makes a CTest test of each. Each test
+// opens its pages as a first visit (otevri: nothing kept from another
+// page), and fails on its own after meze.test. In the engines puppeteer
 // drives, each test also fails on a request outside the page's origin and
 // on an error in the page's console; every request must be answered.
 //
-// Usage: node --test --test-name-pattern='^NAME$' prohlizec.cjs
+// Usage: node --test-name-pattern='^NAME$' prohlizec.cjs   (one test)
 // Environment: PRVKY_SITE (the site folder), PRVKY_LINUX (a build tree of
 // this machine's programs), PRVKY_SNIMEK (where the pole test saves a
 // screenshot), PRVKY_SNIMKY (a folder where the rezimy test saves one of
-// each mode), and those of sluzby.cjs.
+// each mode), PRVKY_DIL ("I/N": the I-th of N shares of the engine's
+// tests, every N-th by their order here; all of them unless set), and
+// those of sluzby.cjs and meze.cjs.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawn, spawnSync } = require('child_process');
 const { server, prohlizec, cesta } = require('./sluzby.cjs');
+const meze = require('./meze.cjs');
 
 const SITE = process.env.PRVKY_SITE;
 const LINUX = process.env.PRVKY_LINUX;
@@ -44,13 +50,17 @@ if (!cesta(DRUH)) {
   process.exit(77);
 }
 
-// (A test that hangs fails after two minutes, with its name, rather than
-// waiting for CTest to kill it.)
-const LIMIT = 120000;
-const vsude = (nazev, f) => test(nazev, { timeout: LIMIT }, f);
-const chromium = (nazev, f, cas = LIMIT) => test(nazev, { timeout: cas, skip: DRUH !== 'chromium' && 'Chromium only' }, f);
-// (One that times itself, so it runs with no other test beside it.)
-const chromiumSam = chromium;
+// (A test that hangs fails after meze.test, with its name and the wait it
+// hung in, rather than waiting for CTest to kill it.)
+const LIMIT = meze.test;
+const [DIL, DILU] = (process.env.PRVKY_DIL || '1/1').split('/').map(Number);
+if (!(Number.isInteger(DIL) && Number.isInteger(DILU) && DIL >= 1 && DIL <= DILU)) {
+  throw new Error('PRVKY_DIL: ' + process.env.PRVKY_DIL + ' is no share I/N');
+}
+let tohotoProhlizece = 0;
+const jinyDil = () => (tohotoProhlizece++ % DILU !== DIL - 1) && 'share ' + ((tohotoProhlizece - 1) % DILU + 1) + ' of ' + DILU;
+const vsude = (nazev, f) => test(nazev, { timeout: LIMIT, skip: jinyDil() }, f);
+const chromium = (nazev, f, cas = LIMIT) => test(nazev, { timeout: cas, skip: DRUH !== 'chromium' ? 'Chromium only' : jinyDil() }, f);
 
 let sluzba, b;
 before(async () => {
@@ -64,9 +74,11 @@ after(async () => {
 });
 
 // A page of the site (with `dotaz`, a link's query), once it can run a
-// program. In puppeteer's engines it records what the page must not do.
+// program: a first visit, with nothing kept of another page (the keys the
+// editor was left with among it). In puppeteer's engines it records what
+// the page must not do.
 async function otevri(dotaz = '', adresa = sluzba.adresa + '/') {
-  const s = await b.stranka();
+  const s = await b.stranka({ prvni: true });
   s.chyby = [];
   if (s.p) {
     s.p.on('console', (z) => { if (z.type() === 'error') s.chyby.push(z.text()); });
@@ -91,7 +103,7 @@ function naLinuxu(program, klice, vstup, argumenty = []) {
   try {
     fs.writeFileSync(path.join(slozka, 'cisla.txt'), Buffer.from(klice, 'utf8'));
     const r = spawnSync(path.join(LINUX, program, program), argumenty, {
-      cwd: slozka, input: Buffer.from(vstup, 'utf8'), timeout: 60000, maxBuffer: 1 << 30,
+      cwd: slozka, input: Buffer.from(vstup, 'utf8'), timeout: meze.program, maxBuffer: 1 << 30,
     });
     return { vystup: r.stdout.toString('latin1'), chyby: r.stderr.toString('latin1'), stav: r.status };
   } finally {
@@ -115,7 +127,7 @@ async function spust(s, program, klice, kroky = true) {
   await s.klik('#spustit');
   // (The new run, not the one before it: a driver may hand the click over
   // after its next command.)
-  await s.cekej((n) => window.prvky.beh() > n && (window.prvky.ceka() || window.prvky.stav() !== null), 30000, pred);
+  await s.cekej((n) => window.prvky.beh() > n && (window.prvky.ceka() || window.prvky.stav() !== null), undefined, pred);
 }
 const cekej = (s) => s.cekej(() => window.prvky.ceka() || window.prvky.stav() !== null);
 async function konec(s) {
@@ -394,7 +406,7 @@ chromium('pozdni-skript', async () => {
   const s = await b.stranka();
   await s.p.setRequestInterception(true);
   s.p.on('request', (z) => {
-    if (z.url().endsWith('/stranka.js')) setTimeout(() => z.continue(), 1500);
+    if (/\/stranka\.[0-9a-f]{10}\.js$/.test(z.url())) setTimeout(() => z.continue(), 1500);
     else z.continue();
   });
   await s.goto(sluzba.adresa + '/?kroky=0&program=poradi&vstup=' + encodeURIComponent('3\n'));
@@ -595,14 +607,15 @@ chromium('kroky', async () => {
   await zavri(s);
 });
 
-// A step that is no number, from a script or a link, changes nothing and
-// is said; the player goes on working. (The page must raise no error.)
+// A step that is no whole number, from a script or a link, changes
+// nothing and is said; the player goes on working. (The page must raise no
+// error.)
 chromium('spatny-krok', async () => {
   const s = await otevri('?program=rozdel&vstup=' + encodeURIComponent('3\n') + '&krok=abc');
   await s.cekej(() => window.prvky.kroky() > 0 && /abc/.test(document.getElementById('stav').textContent));
   const posledni = (await s.eval(() => window.prvky.kroky())) - 1;
   assert.equal(await s.eval(() => window.prvky.krok()), posledni, 'the link\'s bad step left the last one shown');
-  for (const spatny of ['x', NaN, null, {}]) {
+  for (const spatny of ['x', NaN, null, {}, 1.5, -0.5, 2.000001]) {
     assert.equal(await s.eval((n) => window.prvky.krok(n === 'NaN' ? NaN : n), Number.isNaN(spatny) ? 'NaN' : spatny), posledni,
       'krok(' + String(spatny) + ')');
   }
@@ -633,7 +646,7 @@ chromium('prehravac', async () => {
   await s.eval(() => { const r = document.getElementById('rychlost'); r.value = r.max; });
   await s.p.keyboard.press('Space');
   assert.equal(await s.eval(() => document.getElementById('prehrat').getAttribute('aria-pressed')), 'true', 'Space: playing');
-  await s.cekej((n) => window.prvky.krok() === n, 30000, posledni);
+  await s.cekej((n) => window.prvky.krok() === n, undefined, posledni);
   assert.equal(await s.eval(() => document.getElementById('prehrat').getAttribute('aria-pressed')), 'false',
     'playing stops at the last step');
   // Tab reaches every control of the player.
@@ -762,7 +775,7 @@ chromium('stitky', async () => {
       await s.p.setViewport({ width: sirka, height: 800, hasTouch: sirka < 600, isMobile: sirka < 600 });
       await s.goto(sluzba.adresa + '/' + dotaz);
       await s.cekej(() => window.prvky && window.prvky.pripraveno());
-      await s.cekej((n) => n.every((x) => window.prvky.kroky(x) > 1), 30000, panely);
+      await s.cekej((n) => n.every((x) => window.prvky.kroky(x) > 1), undefined, panely);
       for (const nazev of panely) {
         const kroku = await s.eval((n) => window.prvky.kroky(n), nazev);
         for (let x = 0; x < kroku; x++) {
@@ -939,6 +952,26 @@ async function nasloucha(port) {
   }
 }
 
+// A new build of the site in `slozka`, named as the build names it: the
+// page's script changed (it sets window.prvkyNova), under its new
+// content's name, the old file gone; index.html naming it (and marked
+// with a comment at its end), and the service worker's cache named anew.
+function novaVerze(slozka) {
+  const stary = fs.readdirSync(slozka).find((f) => /^stranka\.[0-9a-f]{10}\.js$/.test(f));
+  assert.ok(stary, 'the page\'s script is named after its content');
+  const obsah = fs.readFileSync(path.join(slozka, stary), 'utf8') + '\nwindow.prvkyNova = 2;\n';
+  const novy = 'stranka.' + crypto.createHash('sha256').update(obsah).digest('hex').slice(0, 10) + '.js';
+  fs.writeFileSync(path.join(slozka, novy), obsah);
+  fs.rmSync(path.join(slozka, stary));
+  const zmen = (f, zmena) => fs.writeFileSync(path.join(slozka, f), zmena(fs.readFileSync(path.join(slozka, f), 'utf8')));
+  zmen('index.html', (t) => t.split(stary).join(novy) + '\n<!-- 2 -->\n');
+  zmen('sw.js', (t) => {
+    const n = t.split(stary).join(novy).replace(/(['"])(prvky-[0-9a-f]{16})\1/, '$1$2-2$1');
+    assert.ok(n.includes('-2') && n.includes(novy), "the worker's cache renamed, the new file in it");
+    return n;
+  });
+}
+
 chromium('nacteni', async () => {
   // busybox httpd sends no type for most files
   const port = 20000 + Math.floor(Math.random() * 20000);
@@ -970,52 +1003,67 @@ chromium('nacteni', async () => {
   await o.p.setOfflineMode(false);
   await o.zavri();
   // an updated site, served as a plain static server serves it, with files
-  // a day old that the browser's cache may take for fresh: the new version
-  // keeps none of the old files (in a context of its own)
-  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-stara-'));
-  fs.cpSync(SITE, slozka, { recursive: true });
-  const vcera = new Date(Date.now() - 24 * 3600 * 1000);
-  for (const f of fs.readdirSync(slozka)) fs.utimesSync(path.join(slozka, f), vcera, vcera);
-  const stara = await server(slozka, { jakoStatickyServer: true });
-  const kontextStary = await b.puppeteer.createBrowserContext();
-  try {
-    const u = await kontextStary.newPage();
-    await u.goto(stara.adresa + '/');
-    await u.waitForFunction(() => window.prvky && window.prvky.pripraveno());
-    await u.evaluate(() => navigator.serviceWorker.ready);
-    // the update: a changed script and page, and so a new worker
-    const pridej = (f, text) => fs.writeFileSync(path.join(slozka, f), fs.readFileSync(path.join(slozka, f), 'utf8') + text);
-    pridej('stranka.js', '\nwindow.prvkyNova = 2;\n');
-    pridej('index.html', '\n<!-- 2 -->\n');
-    pridej('sw.js', '\n// 2\n');
-    const sw = fs.readFileSync(path.join(slozka, 'sw.js'), 'utf8');
-    const novy = sw.replace(/(['"])(prvky-[0-9a-f]{16})\1/, '$1$2-2$1');
-    assert.notEqual(novy, sw, "the worker's cache is renamed");
-    fs.writeFileSync(path.join(slozka, 'sw.js'), novy);
-    await u.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await u.waitForFunction(() => navigator.serviceWorker.controller && caches.keys().then((k) => k.some((x) => x.endsWith('-2'))));
-    await u.waitForFunction(() => caches.keys().then((k) => k.length === 1));
-    for (const jak of ['a reload', 'offline']) {
-      if (jak === 'offline') await u.setOfflineMode(true);
-      await u.reload();
+  // a day old that the browser's cache may take for fresh, and once more
+  // with a day's max-age on each: every load pairs a page with its own
+  // scripts, in the tab that had the old one (reloaded at once, before its
+  // worker has heard of the update, and after) and in a new tab; the new
+  // version keeps none of the old files (in a context of its own, each)
+  for (const hlavicky of [{ jakoStatickyServer: true }, { jakoStatickyServer: true, maxAge: 86400 }]) {
+    const jak = hlavicky.maxAge ? 'max-age ' + hlavicky.maxAge : 'Last-Modified alone';
+    const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-stara-'));
+    fs.cpSync(SITE, slozka, { recursive: true });
+    const vcera = new Date(Date.now() - 24 * 3600 * 1000);
+    for (const f of fs.readdirSync(slozka)) fs.utimesSync(path.join(slozka, f), vcera, vcera);
+    const stara = await server(slozka, hlavicky);
+    const kontextStary = await b.kontext();
+    try {
+      const u = await kontextStary.newPage();
+      await u.goto(stara.adresa + '/');
       await u.waitForFunction(() => window.prvky && window.prvky.pripraveno());
-      assert.equal(await u.evaluate(() => window.prvkyNova), 2, jak + ' after the update: the new script');
+      await u.evaluate(() => navigator.serviceWorker.ready);
+      novaVerze(slozka);
+      // Which build the page is, and which its script: the same, always.
+      const verze = async (kde) => {
+        await kde.waitForFunction(() => window.prvky && window.prvky.pripraveno());
+        const v = await kde.evaluate(() => ({
+          stranka: Array.from(document.childNodes).some((x) => x.nodeType === Node.COMMENT_NODE && x.data.trim() === '2'),
+          skript: window.prvkyNova === 2,
+        }));
+        assert.equal(v.skript, v.stranka, jak + ': the page and its script of one build: ' + JSON.stringify(v));
+        return v.stranka;
+      };
+      for (let i = 0; i < 2; i++) {
+        await u.reload();
+        await verze(u);
+      }
+      const t = await kontextStary.newPage();
+      await t.goto(stara.adresa + '/');
+      assert.equal(await verze(t), true, jak + ': a new tab: the new build');
+      await t.close();
+      await u.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await u.waitForFunction(() => navigator.serviceWorker.controller && caches.keys().then((k) => k.some((x) => x.endsWith('-2'))));
+      await u.waitForFunction(() => caches.keys().then((k) => k.length === 1));
+      for (const kdy of ['a reload', 'offline']) {
+        if (kdy === 'offline') await u.setOfflineMode(true);
+        await u.reload();
+        assert.equal(await verze(u), true, jak + ', ' + kdy + ' after the update: the new build');
+      }
+      await u.setOfflineMode(false);
+    } finally {
+      await kontextStary.close();
+      await stara.zavri();
+      fs.rmSync(slozka, { recursive: true, force: true });
     }
-    await u.setOfflineMode(false);
-  } finally {
-    await kontextStary.close();
-    await stara.zavri();
-    fs.rmSync(slozka, { recursive: true, force: true });
   }
   // a missing file is said at load, in Czech (in a context of its own,
   // where no service worker keeps the site)
-  const kontext = await b.puppeteer.createBrowserContext();
+  const kontext = await b.kontext();
   const c = await kontext.newPage();
   await c.setRequestInterception(true);
-  c.on('request', (z) => (z.url().endsWith('/programy.js') ? z.abort() : z.continue()));
+  c.on('request', (z) => (/\/programy\.[0-9a-f]{10}\.js$/.test(z.url()) ? z.abort() : z.continue()));
   await c.goto(sluzba.adresa + '/');
   await c.waitForFunction(() => !document.getElementById('chyba-nacteni').hidden);
-  assert.match(await c.$eval('#chyba-nacteni', (e) => e.textContent), /chybí soubor programy\.js/);
+  assert.match(await c.$eval('#chyba-nacteni', (e) => e.textContent), /chybí soubor programy\.[0-9a-f]{10}\.js\./);
   await kontext.close();
 });
 
@@ -1048,7 +1096,7 @@ chromium('velke-vlozeni', async () => {
   await vloz(s, text);
   await s.cekej(() => window.prvky.vystup().includes(' hledam 3 '));
   await s.ctrl('c');
-  await s.cekej(() => window.prvky.stav() === 'preruseno', 60000);
+  await s.cekej(() => window.prvky.stav() === 'preruseno', 2 * meze.cekani);
   const preruseny = await s.eval(() => window.prvky.vystup());
   assert.ok(preruseny.length < linux.vystup.length / 2, 'Ctrl-C ended the run part way (' + preruseny.length + ' of '
     + linux.vystup.length + ' bytes)');
@@ -1237,7 +1285,7 @@ chromium('hadani-mnoho', async () => {
     const v = otazky(vstup.split('\n').length - 1, n);
     vstup += v;
     await s.eval((x) => window.prvky.vloz(x), v);
-    await s.cekej((m) => window.prvky.ceka() && window.prvky.zadano().split('\n').length - 1 === m, 60000, vstup.split('\n').length - 1);
+    await s.cekej((m) => window.prvky.ceka() && window.prvky.zadano().split('\n').length - 1 === m, 2 * meze.cekani, vstup.split('\n').length - 1);
     assert.deepEqual(await predpovez(predpovezeno, kolik), Array(kolik).fill(0),
       'before each of predictions ' + (predpovezeno + 1) + ' to ' + (predpovezeno + kolik) + ', only the answers predicted shown');
     predpovezeno += kolik;
@@ -1289,7 +1337,7 @@ chromium('hadani', async () => {
     assert.equal(await vysledek(s, 'hodnoceni'), o.jak, 'k = ' + o.k + ': graded');
     assert.match(await text(s, 'hodnoceni'), o.veta);
     assert.equal(await text(s, 'skore'), o.skore, 'the score');
-    await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 30000, o.k);
+    await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, o.k);
     pred = await vystup(s);
   }
   await s.cekej(() => document.getElementById('konec-cviceni').textContent !== '');
@@ -1543,8 +1591,40 @@ chromium('srovnani-uzke', async () => {
 
 // A new run starts on an empty terminal, scrollback and log included, even
 // while the terminal is still drawing a long earlier run (the new run at
-// four moments of the old one's answers to a large paste).
+// four moments of the old one's answers to a large paste), and even when
+// xterm.js has been handed the old run's output and has not parsed it yet
+// (200 keys with their steps, 200 questions pasted, and Spustit clicked
+// the moment xterm.js takes a write of their answers).
 vsude('novy-beh-prazdny', async () => {
+  const p = await otevri('?pocet=200&seed=5');
+  const otazky = Array.from({ length: 200 }, (_, i) => String(i + 1) + '\n').join('');
+  for (const kolikata of [1, 2, 3]) {
+    const jak = 'Spustit at write ' + kolikata + ' of the answers';
+    await p.klik('#spustit');
+    await cekej(p);
+    const n = await p.eval(() => window.prvky.beh());
+    await p.eval((t, kolikata) => {
+      const zapis = Terminal.prototype.write;
+      let zbyva = kolikata;
+      Terminal.prototype.write = function (data, ...dal) {
+        const r = zapis.call(this, data, ...dal);
+        if (typeof data !== 'string' && new TextDecoder().decode(data).includes('hledam') && --zbyva === 0) {
+          Terminal.prototype.write = zapis;
+          queueMicrotask(() => document.getElementById('spustit').click());
+        }
+        return r;
+      };
+      window.prvky.vloz(t);
+    }, otazky, kolikata);
+    await p.cekej((n) => window.prvky.beh() > n && window.prvky.ceka(), undefined, n);
+    const v = await p.eval(() => window.prvky.obrazovka());
+    assert.ok(!v.includes('hledam') && v.split('pocet prvku: 200').length === 2 && v.endsWith(VYZVA.trim()),
+      jak + ': the new run alone on the screen, scrollback included:\n' + v.slice(0, 3000));
+    await p.cekej(() => document.getElementById('prepis').textContent.includes('pocet prvku: 200'));
+    const prepis = await p.eval(() => document.getElementById('prepis').textContent);
+    assert.ok(!prepis.includes('hledam'), jak + ': the log: nothing of the run before');
+  }
+  await zavri(p);
   const s = await otevri();
   for (const cas of [200, 500, 900, 1400]) {
     await spust(s, 'poradi', '1 2 3 4 5 6 7 8 9 99\n', false);
@@ -1680,7 +1760,7 @@ chromium('hadani-vypis', async () => {
   [spatny[0], spatny[4]] = [spatny[4], spatny[0]];
   await s.eval((v) => { document.getElementById('tip-poradi').value = v; }, spatny.join(', '));
   await s.klik('#odeslat-poradi');
-  await s.cekej((v) => window.prvky.vystup().includes(v), 30000, po3);
+  await s.cekej((v) => window.prvky.vystup().includes(v), undefined, po3);
   await snimek(s);
   assert.equal(await vysledek(s, 'hodnoceni-poradi'), 'spatne');
   assert.match(await text(s, 'hodnoceni-poradi'), /8 z 10 pozic/);
@@ -1702,7 +1782,7 @@ chromium('hadani-vypis', async () => {
   await s.p.focus('#tip');
   await s.napis('4\n');
   await s.klik('#preskocit-poradi');
-  await s.cekej((v) => window.prvky.vystup().includes(v), 30000, vypisy[2]);
+  await s.cekej((v) => window.prvky.vystup().includes(v), undefined, vypisy[2]);
   await snimek(s);
   assert.deepEqual(await ruzne(), [], 'nothing marked when skipped');
   assert.equal(await s.eval(() => document.getElementById('rada-tipu').hidden), true, 'and no listing of the learner\'s');
@@ -1860,10 +1940,10 @@ chromium('jazyk', async () => {
     // The language is set before the page's scripts run, so the page is
     // never first drawn in the other one: it holds without them.
     // (In a context of its own: no service worker of the earlier visits.)
-    const kontext = await anglicky.puppeteer.createBrowserContext();
+    const kontext = await anglicky.kontext();
     const bez = await kontext.newPage();
     await bez.setRequestInterception(true);
-    bez.on('request', (r) => (r.url().endsWith('/stranka.js') ? r.abort() : r.continue()));
+    bez.on('request', (r) => (/\/stranka\.[0-9a-f]{10}\.js$/.test(r.url()) ? r.abort() : r.continue()));
     await bez.goto(sluzba.adresa + '/');
     await bez.waitForFunction(() => document.readyState === 'complete' && document.documentElement.dataset.chybaNacteni);
     assert.deepEqual(await bez.evaluate(() => [typeof window.prvky, document.documentElement.lang, document.getElementById('spustit').textContent]),
@@ -1991,7 +2071,7 @@ vsude('cviceni', async () => {
       assert.ok(!v.obrazovka.includes('hledam ' + k) && !v.prepis.includes('hledam ' + k), jak + ', k = ' + k + ': the answer held back');
       for (const tah of tahyOdpovedi) await tahni(s, tah);
       celkem += tahyOdpovedi.length;
-      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), 30000, k);
+      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
       assert.deepEqual(await skoreCviceni(s), { text: celkem + ' z ' + celkem + ' kroků bez pomoci', chyby: '0', ukazano: '0' },
         jak + ', k = ' + k + ': every move right the first time');
     }
@@ -2051,6 +2131,149 @@ chromium('cviceni-chyby', async () => {
   await s.klik('#je-vetsi');
   assert.match(await text(s, 'hlaseni-cviceni'), /větších klíčů je aspoň 3.*Okno je teď \(5, zatím bez horní meze\)\./, 'the count and the new window said, the bound not yet set in words');
   await zavri(s);
+});
+
+// However a run is interrupted (Ctrl-C, Přerušit, a change of the keys,
+// the program or the mode), the exercise that holds its answer ends there:
+// the held answer is never shown, nothing is graded or shown after it, and
+// the controls are off; the interruption is on the screen at once.
+vsude('preruseni-drzene', async () => {
+  const ZPUSOBY = {
+    'Ctrl-C': async (s) => {
+      await s.eval(() => document.querySelector('#panel .xterm-helper-textarea').focus());
+      await s.ctrl('c');
+    },
+    'Přerušit': (s) => s.klik('#prerusit'),
+    'the keys': (s) => s.eval(() => {
+      const k = document.getElementById('klice');
+      k.value = k.value.replace('10', '11');
+      k.dispatchEvent(new Event('input'));
+    }),
+    'the program': (s) => s.eval(() => {
+      const v = document.getElementById('program');
+      v.value = v.value === 'rozdel' ? 'poradi' : 'rozdel';
+      v.dispatchEvent(new Event('change'));
+    }),
+    'the mode': (s) => nastavRezim(s, 'prohlizeni'),
+  };
+  const ovladani = (s) => s.eval(() => {
+    const e = (id) => document.getElementById(id);
+    return {
+      tip: ['tip', 'odeslat-tip', 'tip-neexistuje'].every((id) => e(id).disabled),
+      poradi: e('radek-poradi').hidden,
+      krok: e('ukaz-krok').disabled,
+      tlacitka: e('tlacitka-kola').hidden && e('tlacitka-verdiktu').hidden,
+    };
+  });
+  // Every move either mode takes, tried after the end.
+  const zkusVse = (s) => s.eval(() => {
+    document.getElementById('tip').value = '8';
+    for (const id of ['odeslat-tip', 'tip-neexistuje', 'preskocit-poradi', 'ukaz-krok', 'dal-vlevo', 'dal-vpravo', 'nalezeno',
+      'znovu', 'mimo-okno', 'je-to-on', 'je-mensi', 'je-vetsi']) document.getElementById(id).click();
+    for (const bar of document.querySelectorAll('#pole .sloupec')) bar.click();
+  });
+  const skore = (s) => s.eval(() => [document.getElementById('skore').textContent, document.getElementById('hodnoceni').textContent,
+    document.getElementById('skore-cviceni').textContent, document.getElementById('skore-cviceni').dataset.ukazano]);
+  const s = await otevri();
+  for (const rezim of ['hadani', 'cviceni']) {
+    for (const program of ['rozdel', 'poradi']) {
+      for (const [jak, preruse] of Object.entries(ZPUSOBY)) {
+        const kde = rezim + ', ' + program + ', ' + jak;
+        await nastavRezim(s, rezim);
+        await spust(s, program, PRIKLAD);
+        await cekej(s);
+        // (From the question field, the same line typed: a key typed into
+        // the terminal, whose release reached the prediction's field
+        // instead, would leave xterm.js waiting for it.)
+        await s.eval(() => {
+          document.getElementById('otazka-k').value = '3';
+          document.getElementById('zeptat-se').click();
+        });
+        await s.cekej((r) => !document.getElementById(r === 'hadani' ? 'tip' : 'ukaz-krok').disabled, undefined, rezim);
+        const pred = await skore(s);
+        await preruse(s);
+        await s.cekej(() => window.prvky.stav() === 'preruseno');
+        assert.deepEqual(await ovladani(s), { tip: true, poradi: true, krok: true, tlacitka: true }, kde + ': the controls off');
+        await zkusVse(s);
+        assert.deepEqual(await skore(s), pred, kde + ': nothing graded or shown after it');
+        assert.equal(await s.eval((r) => document.getElementById(r === 'hadani' ? 'vyzva-tipu' : 'vyzva-cviceni').textContent, rezim),
+          'Běh je přerušený, další odpověď už nepřijde. Nový začneš tlačítkem Spustit.', kde + ': said');
+        const v = await s.eval(async () => ({ vystup: window.prvky.vystup(), obrazovka: await window.prvky.obrazovka() }));
+        assert.ok(!v.vystup.includes('hledam') && !v.obrazovka.includes('hledam'), kde + ': the held answer never shown');
+        assert.ok(v.obrazovka.endsWith('3\n^C'), kde + ': the interruption on the screen at once:\n' + v.obrazovka);
+      }
+    }
+  }
+  await zavri(s);
+});
+
+// However much is pasted while answers are held back, no more than a
+// bound of the program's output waits: memory stays flat with 40,000
+// questions pasted, and each answer still comes out in turn, as on Linux.
+chromium('hadani-mez', async () => {
+  const s = await otevri('?rezim=hadani&program=poradi&pocet=200&seed=5');
+  const klic = await s.eval(() => document.getElementById('klice').value);
+  await spust(s, 'poradi', klic);
+  await cekej(s);
+  const cdp = await s.p.createCDPSession();
+  const pamet = async () => {
+    await cdp.send('HeapProfiler.collectGarbage');
+    const h = await cdp.send('Runtime.getHeapUsage');
+    assert.equal(typeof h.backingStorageSize, 'number', 'the heap and the buffers outside it');
+    return h.usedSize + h.backingStorageSize;
+  };
+  const otazky = Array.from({ length: 40000 }, (_, i) => String(1 + (i % 200)) + '\n').join('');
+  const pred = await pamet();
+  await s.eval((t) => window.prvky.vloz(t), otazky);
+  // (Each line is handed to the program as the line discipline takes it,
+  // so once it has taken the last, the program has read all it will.)
+  await s.cekej(() => window.prvky.zadano().split('\n').length === 40001);
+  const narust = (await pamet()) - pred;
+  assert.ok(narust < 24 * 1024 * 1024, 'memory grew by ' + Math.round(narust / 1048576) + ' MB');
+  // Answers let out one by one, past the bound: 150 of them.
+  const N = 150;
+  await s.eval(async (n) => {
+    for (let i = 0; i < n; i++) {
+      while (document.getElementById('tip').disabled) await new Promise((h) => setTimeout(h, 0));
+      document.getElementById('tip-neexistuje').click();
+    }
+  }, N);
+  await s.cekej((n) => window.prvky.vystup().split(' hledam ').length - 1 === n, undefined, N);
+  const web = (await vystup(s)).slice(SMAZANI.length);
+  const linux = naLinuxu('poradi', klic, otazky.split('\n').slice(0, N + 1).join('\n') + '\n', ['--kroky', '--pocet', '200']).vystup;
+  assert.ok(linux.startsWith(web) && web.split(' hledam ').length - 1 === N, 'the first ' + N + ' answers as on Linux');
+  await zavri(s);
+});
+
+// The keys the editor was left with run on the next visit, with the number
+// of keys they were made for, from a plain lesson link too; a link's own
+// keys come with its own number (ten unless it says).
+chromium('dalsi-navsteva', async () => {
+  const kontext = await b.kontext();
+  try {
+    const navsteva = async (dotaz) => {
+      const p = await kontext.newPage();
+      await p.goto(sluzba.adresa + '/' + dotaz);
+      await p.waitForFunction(() => window.prvky && window.prvky.pripraveno());
+      await p.click('#spustit');
+      await p.waitForFunction(() => window.prvky.ceka() || window.prvky.stav() !== null);
+      const r = await p.evaluate(() => ({ pocet: document.getElementById('pocet').value, klice: document.getElementById('klice').value,
+        stav: window.prvky.stav(), vystup: window.prvky.vystup() }));
+      await p.close();
+      return r;
+    };
+    const prvni = await navsteva('?pocet=200&seed=5');
+    assert.deepEqual([prvni.pocet, prvni.stav, prvni.klice.trim().split(' ').length], ['200', null, 200], 'the link\'s 200 keys run');
+    for (const dotaz of ['?rezim=hadani', '', '?program=poradi&kroky=0']) {
+      const r = await navsteva(dotaz);
+      assert.deepEqual([r.pocet, r.klice, r.stav], ['200', prvni.klice, null], dotaz + ': the keys left, and their number');
+      assert.match(r.vystup, /\n pocet prvku: 200\n/, dotaz + ': they run');
+    }
+    const r = await navsteva('?klice=' + encodeURIComponent(PRIKLAD));
+    assert.deepEqual([r.pocet, r.stav], ['10', null], 'a link\'s own keys, ten');
+  } finally {
+    await kontext.close();
+  }
 });
 
 // The routine's own code: at every step of every answer exactly one line is
@@ -2165,7 +2388,7 @@ chromium('rust-zruseni', async () => {
   await s.klik('#rust-spustit');
   await s.cekej(() => window.prvky.rust().length > 0);
   await s.klik('#rust-zrusit');
-  await s.cekej(() => !window.prvky.rustBezi(), 60000);
+  await s.cekej(() => !window.prvky.rustBezi(), 2 * meze.cekani);
   const n = await s.eval(() => window.prvky.rust().length);
   assert.ok(n < 3 * 9 * 2, 'it stopped before the end (' + n + ' points)');
   assert.match(await text(s, 'rust-stav'), /Zrušeno/);

@@ -5,7 +5,8 @@
 // WebKitWebDriver, under xvfb-run).
 //
 // Environment: PRVKY_CHROMIUM, PRVKY_FIREFOX, PRVKY_WEBKITDRIVER and
-// PRVKY_MINIBROWSER name the browsers; NODE_PATH finds puppeteer-core.
+// PRVKY_MINIBROWSER name the browsers; NODE_PATH finds puppeteer-core;
+// PRVKY_POMALOST scales every wait (meze.cjs).
 'use strict';
 
 const fs = require('fs');
@@ -14,6 +15,7 @@ const net = require('net');
 const os = require('os');
 const path = require('path');
 const { spawn } = require('child_process');
+const meze = require('./meze.cjs');
 
 const TYPY = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -25,8 +27,9 @@ const TYPY = {
 // path asked for that it could not serve. `jakoStatickyServer`: as a plain
 // static server does, each file with its Last-Modified and no
 // Cache-Control (so a browser may take it for fresh a while), answering
-// If-Modified-Since.
-function server(site, { jakoStatickyServer = false } = {}) {
+// If-Modified-Since; with `maxAge` too, each file with a Cache-Control
+// that has the browser take it for fresh that many seconds.
+function server(site, { jakoStatickyServer = false, maxAge = null } = {}) {
   const neobslouzeno = [];
   const s = http.createServer((pozadavek, odpoved) => {
     let cesta;
@@ -42,6 +45,7 @@ function server(site, { jakoStatickyServer = false } = {}) {
       return;
     }
     const hlavicky = { 'Content-Type': TYPY[path.extname(soubor)] || 'application/octet-stream' };
+    if (maxAge !== null) hlavicky['Cache-Control'] = 'max-age=' + maxAge;
     if (jakoStatickyServer) {
       const zmeneno = fs.statSync(soubor).mtime;
       hlavicky['Last-Modified'] = zmeneno.toUTCString();
@@ -78,26 +82,38 @@ function cesta(druh) {
 // in the page), klik, napis (text typed a key at a time, '\n' as Enter),
 // ctrl (a key with Control), klavesa (Backspace, Tab, Enter, Space, Home, End or an arrow), okno (the
 // page's width and height), cekej (until a function run in the page gives
-// true). Pages of puppeteer's engines also have `p`, the puppeteer page.
+// true, within `cas` ms). Pages of puppeteer's engines also have `p`, the
+// puppeteer page. Every wait is one of meze.cjs.
 async function prohlizec(druh, jazyk = 'cs') {
   if (druh === 'webkit') return webkit(jazyk);
   const puppeteer = require('puppeteer-core');
+  const casy = { timeout: meze.start, protocolTimeout: meze.protokol };
   const volby = druh === 'firefox'
     ? { browser: 'firefox', executablePath: cesta('firefox'), headless: true,
-      extraPrefsFirefox: { 'intl.accept_languages': jazyk } }
-    : { executablePath: cesta('chromium'), headless: true,
+      extraPrefsFirefox: { 'intl.accept_languages': jazyk }, ...casy }
+    : { executablePath: cesta('chromium'), headless: true, ...casy,
       // Chromium refuses to start as root with its sandbox on.
       args: CHROMIUM_VOLBY.concat(['--accept-lang=' + jazyk],
         process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []) };
   const b = await puppeteer.launch(volby);
+  const sCasy = (p) => {
+    p.setDefaultTimeout(meze.cekani);
+    p.setDefaultNavigationTimeout(meze.navigace);
+    return p;
+  };
   return {
     druh,
     puppeteer: b,
-    // (`prvni`: in a context of its own, with no cache, storage or
-    // service worker of an earlier page: a learner's first visit.)
+    // A context of its own (no cache, storage or service worker of another
+    // page), whose puppeteer pages wait as long as every other.
+    async kontext() {
+      const k = await b.createBrowserContext();
+      return { newPage: async () => sCasy(await k.newPage()), close: () => k.close() };
+    },
+    // (`prvni`: in a context of its own: a learner's first visit.)
     async stranka({ prvni = false } = {}) {
       const kontext = prvni ? await b.createBrowserContext() : null;
-      const p = await (kontext || b).newPage();
+      const p = sCasy(await (kontext || b).newPage());
       return {
         p,
         goto: (url) => p.goto(url),
@@ -115,7 +131,7 @@ async function prohlizec(druh, jazyk = 'cs') {
           await p.keyboard.up('Control');
         },
         klavesa: (k) => p.keyboard.press(k === 'Space' ? ' ' : k),
-        cekej: (f, cas = 30000, ...a) => p.waitForFunction(f, { timeout: cas }, ...a),
+        cekej: (f, cas = meze.cekani, ...a) => p.waitForFunction(f, { timeout: cas }, ...a),
         okno: (sirka, vyska) => p.setViewport({ width: sirka, height: vyska, hasTouch: sirka < 600, isMobile: sirka < 600 }),
         zavri: () => (kontext ? kontext.close() : p.close()),
       };
@@ -138,7 +154,7 @@ function volnyPort() {
 
 // WebKitWebDriver with its own virtual display, its output and MiniBrowser's
 // in a log file. Resolves once it answers; rejects, with the log, if it ends
-// first or does not answer within a minute.
+// first or does not answer in time (meze.start).
 async function ovladac(jazyk) {
   const port = await volnyPort();
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-webkit-'));
@@ -165,17 +181,17 @@ async function ovladac(jazyk) {
       fs.rmSync(slozka, { recursive: true, force: true });
     },
   };
-  const do_kdy = Date.now() + 60000;
+  const do_kdy = Date.now() + meze.start;
   for (;;) {
     if (konec) {
       const chyba = new Error('WebKitWebDriver ended (' + konec + ') before it answered; its log:\n' + o.log());
       o.zabij();
       throw chyba;
     }
-    const r = await fetch(o.url + '/status', { signal: AbortSignal.timeout(5000) }).catch(() => null);
+    const r = await fetch(o.url + '/status', { signal: AbortSignal.timeout(meze.dotaz) }).catch(() => null);
     if (r && r.ok) return o;
     if (Date.now() > do_kdy) {
-      const chyba = new Error('WebKitWebDriver did not answer within a minute; its log:\n' + o.log());
+      const chyba = new Error('WebKitWebDriver did not answer within ' + meze.start / 1000 + ' s; its log:\n' + o.log());
       o.zabij();
       throw chyba;
     }
@@ -187,10 +203,10 @@ async function ovladac(jazyk) {
 // MiniBrowser window under a virtual display. A driver that does not start,
 // or whose session does not, is replaced once, and its log is shown: the
 // rare start that never answers (seen once under load) then costs a retry
-// instead of the run, and a second one fails within two minutes, log and all.
+// instead of the run, and a second one fails in twice meze.start, log and all.
 async function webkit(jazyk) {
   let o = null;
-  const pozadavek = async (metoda, kam, telo, cas = 60000) => {
+  const pozadavek = async (metoda, kam, telo, cas = meze.protokol) => {
     const r = await fetch(o.url + kam, { method: metoda, headers: { 'Content-Type': 'application/json' },
       body: telo === undefined ? undefined : JSON.stringify(telo), signal: AbortSignal.timeout(cas) })
       .catch((e) => { throw new Error('WebDriver did not answer ' + metoda + ' ' + kam + ': ' + e); });
@@ -199,7 +215,7 @@ async function webkit(jazyk) {
     return odpoved.value;
   };
   const novaRelace = () => pozadavek('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
-    binary: process.env.PRVKY_MINIBROWSER, args: ['--automation'] } } } }, 45000);
+    binary: process.env.PRVKY_MINIBROWSER, args: ['--automation'] } } } }, meze.start);
   // (Starts the driver, and the session too when `sRelaci`; once more if either fails.)
   const start = async (sRelaci) => {
     for (let pokus = 1; ; pokus++) {
@@ -247,7 +263,7 @@ async function webkit(jazyk) {
         ctrl: (k) => klavesy([{ type: 'keyDown', value: '\uE009' }, ...stisk(k.toLowerCase()), { type: 'keyUp', value: '\uE009' }]),
         klavesa: (k) => klavesy(stisk({ Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Space: ' ', Home: '\uE011',
           End: '\uE010', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' }[k])),
-        async cekej(f, cas = 30000, ...a) {
+        async cekej(f, cas = meze.cekani, ...a) {
           const do_kdy = Date.now() + cas;
           while (!(await strana.eval(f, ...a))) {
             if (Date.now() > do_kdy) throw new Error('timed out waiting for ' + f.toString());

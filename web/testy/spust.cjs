@@ -15,7 +15,7 @@
 // Usage: spust.cjs PROGRAM [ARGS...]
 // Environment: PRVKY_SITE, PRVKY_CHROMIUM, NODE_PATH (puppeteer-core);
 // PRVKY_SLUZBA, the socket (a path in the system's temporary folder unless
-// given).
+// given); PRVKY_POMALOST, which scales its waits (meze.cjs).
 'use strict';
 
 const fs = require('fs');
@@ -23,21 +23,22 @@ const net = require('net');
 const os = require('os');
 const path = require('path');
 const { spawn } = require('child_process');
+const meze = require('./meze.cjs');
 
 // (A socket of its own for each build of the site: a service started for
-// an earlier build must not answer for this one.)
+// an earlier build must not answer for this one. index.html names every
+// file of its build by the file's content.)
 const otisk = require('crypto').createHash('sha256').update(String(process.env.PRVKY_SITE));
-for (const f of ['program.js', 'programy.js', 'stranka.js']) {
-  try {
-    const st = fs.statSync(path.join(process.env.PRVKY_SITE, f));
-    otisk.update(f + st.mtimeMs + ':' + st.size);
-  } catch {
-    // (Not built: the service will say so.)
-  }
+try {
+  otisk.update(fs.readFileSync(path.join(process.env.PRVKY_SITE, 'index.html')));
+} catch {
+  // (Not built: the service will say so.)
 }
 const SOKET = process.env.PRVKY_SLUZBA
   || path.join(os.tmpdir(), 'prvky-stranka-' + process.getuid() + '-' + otisk.digest('hex').slice(0, 12) + '.sock');
-const NECINNOST_MS = 15000;
+// (Idle this long, the service ends: longer on a slower machine, where the
+// calls of one test run come further apart.)
+const NECINNOST_MS = 15000 * meze.nasobek;
 
 async function sluzba() {
   const { server, prohlizec } = require('./sluzby.cjs');
@@ -112,6 +113,7 @@ async function klient(program, argumenty) {
     klice, vstup: fs.readFileSync(0).toString('latin1'), argumenty,
   };
   let r;
+  const do_kdy = Date.now() + 2 * meze.start;
   for (let pokus = 0; ; pokus++) {
     try {
       r = await zeptej(pozadavek);
@@ -119,11 +121,11 @@ async function klient(program, argumenty) {
     } catch (e) {
       if (pokus === 0) {
         // Nobody listens: start the service, once, and wait for it.
-        // (The lock goes once the service listens; one older than half a
-        // minute is left from a start that failed.)
+        // (The lock goes once the service listens; one older than a
+        // browser's start may take is left from a start that failed.)
         const zamek = SOKET + '.zamek';
         try {
-          if (Date.now() - fs.statSync(zamek).mtimeMs > 30000) fs.rmSync(zamek, { force: true });
+          if (Date.now() - fs.statSync(zamek).mtimeMs > meze.start) fs.rmSync(zamek, { force: true });
         } catch {
           // (No lock.)
         }
@@ -134,7 +136,7 @@ async function klient(program, argumenty) {
           // (Another call is starting it.)
         }
       }
-      if (pokus > 600) throw new Error('the page service did not start: ' + e.message);
+      if (Date.now() > do_kdy) throw new Error('the page service did not start: ' + e.message);
       await new Promise((h) => setTimeout(h, 50));
     }
   }
