@@ -1,9 +1,10 @@
 # The suites' hang guards, from one setting: PRVKY_POMALOST, how many times
 # longer than on a quiet machine of four cores or more the work may take
 # here (cmake/pomalost measures it as the build is configured; set it, on
-# the command line or in the environment, to take another). Every test
-# gets it in its environment, for its own waits; CTest's limits are
-# scaled by it here. And the machine's cores, as CTest's resource "cpu",
+# the command line or in the environment, to take another). A test has it
+# in its environment, or (the GoogleTest suites, whose tests CTest finds
+# only as it runs them) in the build tree's pomalost.txt, for its own
+# waits; CTest's limits are scaled by it here. And the machine's cores, as CTest's resource "cpu",
 # so that heavy tests take turns where there are few (RESOURCE_GROUPS).
 # Included before include(CTest).
 
@@ -22,6 +23,8 @@ if(NOT vysledek EQUAL 0 OR NOT PRVKY_JADER MATCHES "^[1-9][0-9]*$")
   cmake_host_system_information(RESULT PRVKY_JADER QUERY NUMBER_OF_LOGICAL_CORES)
 endif()
 message(STATUS "Hang guards: ${PRVKY_POMALOST} times those of a quiet machine; ${PRVKY_JADER} cores")
+set(PRVKY_POMALOST_SOUBOR ${CMAKE_BINARY_DIR}/pomalost.txt)
+file(WRITE ${PRVKY_POMALOST_SOUBOR} "${PRVKY_POMALOST}\n")
 
 # `sekundy` on a quiet machine, here.
 function(prvky_limit sekundy vysledek)

@@ -31,13 +31,16 @@ namespace fs = std::filesystem;
 
 double pomalost() {
     static const double f = [] {
-        const char *text = std::getenv("PRVKY_POMALOST");
-        if (!text || !*text)
+        const char *dany = std::getenv("PRVKY_POMALOST");
+        std::string text = dany && *dany ? dany : precti_soubor(POMALOST_SOUBOR);
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.pop_back();
+        if (text.empty())
             return 1.0;
         char *konec = nullptr;
-        long x = std::strtol(text, &konec, 10);
+        long x = std::strtol(text.c_str(), &konec, 10);
         if (*konec != '\0' || x < 1 || x > 1000)
-            throw std::runtime_error(std::string("PRVKY_POMALOST='") + text + "' is no whole number of 1 or more");
+            throw std::runtime_error("PRVKY_POMALOST='" + text + "' is no whole number of 1 or more");
         return static_cast<double>(x);
     }();
     return f;

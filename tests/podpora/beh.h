@@ -45,9 +45,10 @@ bool pod_emulatorem();
 std::vector<std::string> prikaz(const std::string &program);
 
 // How many times longer than on a quiet machine of four cores or more a
-// run may take here: PRVKY_POMALOST (cmake/pomalost, which CTest sets for
-// every test), or 1 when it is not set. Every wait of this support, and the
-// CPU time a program is allowed, is its figure times this.
+// run may take here: PRVKY_POMALOST (cmake/pomalost) when the environment
+// has it, else what the build measured (pomalost.txt in its tree), else 1.
+// Every wait of this support, and the CPU time a program is allowed, is
+// its figure times this.
 double pomalost();
 
 // How much of a stream a run captures: a program that prints without end
