@@ -26,6 +26,7 @@
 //   porovnani(b)                  one key compared with another, whose
 //                                 outcome b it returns
 
+#include <bit>
 #include <cstdlib>
 
 #include "prvky.h"
@@ -47,8 +48,10 @@ struct bez_kroku {
 };
 
 // The steps of one answer, in order, as many as it takes: kept in memory
-// from the C allocator, growing as needed. An exchange keeps its two
-// positions; the listing after it is replayed when the steps are printed.
+// from the C allocator, in blocks of 64, 128, 256... steps, one more as it
+// fills, none ever moved (and no realloc, whose symbol every run would
+// pay to bind). An exchange keeps its two positions; the listing after it
+// is replayed when the steps are printed.
 class zaznam_kroku {
 public:
     enum class druh : unsigned char { usek, vymena, konec_kola, kandidat, mimo_okno };
@@ -69,7 +72,10 @@ public:
     explicit zaznam_kroku(bool jen_pocty = false) : jen_pocty(jen_pocty) {}
     zaznam_kroku(const zaznam_kroku &) = delete;
     zaznam_kroku &operator=(const zaznam_kroku &) = delete;
-    ~zaznam_kroku() { std::free(kroky); }
+    ~zaznam_kroku() {
+        for (krok *b : bloky)
+            std::free(b);
+    }
 
     void usek(int min, int max, int klic, int k) {
         if (krok *s = dalsi())
@@ -100,7 +106,8 @@ public:
     int pocet() const { return zapsano; }
     const krok &operator[](int x) const {
         assert(x >= 0 && x < zapsano && "zaznam_kroku: no such step");
-        return kroky[x];
+        const int b = blok(x);
+        return bloky[b][x - zacatek(b)];
     }
     long long porovnani_celkem() const { return porovnano; }
     long long vymen_celkem() const { return vymen; }
@@ -109,24 +116,31 @@ public:
     bool bez_pameti() const { return chybi; }
 
 private:
+    // Block b holds 64 << b steps, from step zacatek(b) on: 25 of them hold
+    // more steps than an int counts.
+    static constexpr int bloku = 25;
+    static constexpr int zacatek(int b) { return 64 * ((1 << b) - 1); }
+    static int blok(int x) { return std::bit_width(static_cast<unsigned>(x / 64 + 1)) - 1; }
+
     krok *dalsi() {
         if (jen_pocty)
             return nullptr;
         if (zapsano == mista) {
-            int vic = mista ? 2 * mista : 64;
-            void *m = chybi || vic < mista ? nullptr : std::realloc(kroky, static_cast<std::size_t>(vic) * sizeof(krok));
+            const int b = blok(zapsano);
+            void *m = chybi || b >= bloku ? nullptr : std::calloc(std::size_t{64} << b, sizeof(krok));
             if (!m) {
                 chybi = true;
                 return nullptr;
             }
-            kroky = static_cast<krok *>(m);
-            mista = vic;
+            bloky[b] = static_cast<krok *>(m);
+            mista = zacatek(b + 1);
         }
-        return &kroky[zapsano++];
+        const int b = blok(zapsano);
+        return &bloky[b][zapsano++ - zacatek(b)];
     }
 
     bool jen_pocty;
-    krok *kroky = nullptr;
+    krok *bloky[bloku] = {};
     int zapsano = 0;
     int mista = 0;
     bool chybi = false;

@@ -17,6 +17,12 @@ enum class pravidlo_pivotu : unsigned char {
 // The rules' names on the command line, in the order above.
 inline constexpr const char *nazvy_pravidel[] = {"k", "stred", "prvni", "median3", "nahodny"};
 
+// Today's rule alone, as the routine's rule when it is compiled: a
+// program's default run then spends nothing on choosing its pivots.
+struct pivot_u_cile {
+    template <class P, class K> int pozice(const P *, int, int, int k, K &) { return k; }
+};
+
 struct volba_pivotu {
     pravidlo_pivotu pravidlo = pravidlo_pivotu::k;
     // The random rule's generator (a 32-bit LCG), set from --seed: the same

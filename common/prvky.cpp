@@ -10,6 +10,10 @@ int polozky::zkus_klic(int ii, int k) const {
 
 namespace {
 
+// Up to this many keys, cti finds a repeat by comparing with each key
+// before it.
+constexpr int malo_klicu = 32;
+
 // Closes the key file on every way out of `cti`.
 struct soubor_klicu_k {
     tkanal k;
@@ -51,9 +55,13 @@ int cti(const char *soubor, polozky *p) {
     thodnota h = 0;
     int i = 0;
     // The keys seen so far, a bit each: a repeat is found at once, however
-    // many keys the file holds (zkus_klic would compare with each earlier
-    // one).
-    std::uint64_t videno[65536 / 64] = {};
+    // many keys the file holds. For a few keys, a look at each earlier one
+    // costs less than clearing the 8 KB.
+    const bool bitmapa = n > malo_klicu;
+    std::uint64_t videno[65536 / 64];
+    if (bitmapa)
+        for (auto &x : videno)
+            x = 0;
     for (;;) {
         int r = skenuj_cislo(v, h);
         // A read that failed anywhere (a folder fails at once) leaves the
@@ -78,11 +86,12 @@ int cti(const char *soubor, polozky *p) {
         // (Stored first, as setHodnota stores a repeated key too.)
         p->uloz(i, h);
         const unsigned bit = static_cast<std::uint16_t>(h);
-        if (videno[bit / 64] >> (bit % 64) & 1) {
+        if (bitmapa ? videno[bit / 64] >> (bit % 64) & 1 : !p->zkus_klic(i, h)) {
             opakovany(o, h);
             return 0;
         }
-        videno[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        if (bitmapa)
+            videno[bit / 64] |= std::uint64_t{1} << (bit % 64);
         ++i;
     }
     if (i != n) {

@@ -36,11 +36,11 @@ public:
 // and tell whether the key is new among the positions before them.
 class polozky {
 public:
-    // n items, all 0. When the memory cannot be had, the array holds no
-    // item at all: pocet() is then 0, which the caller checks.
+    // n items, all 0 (none, and nothing allocated, for n <= 0). When the
+    // memory cannot be had, the array holds no item at all: pocet() is
+    // then 0, which the caller checks.
     explicit polozky(int n)
-        : a(static_cast<polozka *>(std::calloc(n > 0 ? static_cast<std::size_t>(n) : 0,
-                                               sizeof(polozka)))),
+        : a(n > 0 ? static_cast<polozka *>(std::calloc(static_cast<std::size_t>(n), sizeof(polozka))) : nullptr),
           pocetv(a ? n : 0) {}
     polozky(const polozky &) = delete;
     polozky &operator=(const polozky &) = delete;

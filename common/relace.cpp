@@ -264,12 +264,21 @@ int relace(const program_vyberu &program, int argc, char **argv) {
     o.cislo(p.pocet());
     o.text("\n");
     vypis vy;
+    // (Decided once: a run with none of the options costs a question no
+    // more than the routine and its lines.)
+    const bool jen_odpovedi = !v.kroky && !v.pocty && !v.s_pivotem;
     for (;;) {
         int prv = pocetp();
         if (prv == -1)
             break;
-        if (!odpovez_na(program, v, p, pred, vy, prv))
+        if (jen_odpovedi) {
+            hledam(prv);
+            odpovez(p, program.vyber(&p, prv));
+            if (program.preusporadava)
+                vy.pis(&p);
+        } else if (!odpovez_na(program, v, p, pred, vy, prv)) {
             return ukonci(program.nazev, bez_pameti);
+        }
     }
     return ukonci(program.nazev, konec_otazek);
 }

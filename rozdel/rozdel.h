@@ -18,8 +18,9 @@ int rozdel(polozky *p, int k, zaznam_kroku &kroky);
 int rozdel(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot);
 
 // The routine itself, for any array with pocet, getHodnota and uloz as
-// polozky has them, any listener (kroky.h) and any rule for the pivot.
-template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky, volba_pivotu &pivot) {
+// polozky has them, any listener (kroky.h) and any rule for the pivot
+// (pivot.h: volba_pivotu, or pivot_u_cile).
+template <class P, class K, class V> int rozdel_po_krocich(P *p, int k, K &kroky, V &pivot) {
     if (k <= 0 || k > p->pocet())
         return -1;
     assert(ruzne_klice(p) && "rozdel: the keys must be pairwise distinct");
@@ -74,7 +75,7 @@ template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky, volba_p
 
 // The routine with today's rule: each round's pivot is the key at k.
 template <class P, class K> int rozdel_po_krocich(P *p, int k, K &kroky) {
-    volba_pivotu u_cile;
+    pivot_u_cile u_cile;
     return rozdel_po_krocich(p, k, kroky, u_cile);
 }
 

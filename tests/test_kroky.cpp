@@ -51,9 +51,6 @@ struct pocitadlo {
 using krok = zaznam_kroku::krok;
 using druh = zaznam_kroku::druh;
 
-// The most steps one answer has taken in these tests, against the record's
-// room.
-int nejvic_kroku = 0;
 
 // rozdel's steps for k on `klice`, each round's pivot chosen by `rule`
 // (from `seed`): each round's pivot is the key then at the position the
@@ -73,7 +70,6 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
     int m = rozdel(&p, k, &z, v);
     EXPECT_EQ(m, rozdel(&bez, k, nullptr, v_bez));
     EXPECT_EQ(obsah(p), obsah(bez));
-    nejvic_kroku = std::max(nejvic_kroku, z.pocet());
     if (k >= 1 && k <= n) {
         ASSERT_EQ(m, k - 1);
         int odpoved = kty_nejvetsi(klice, k);
@@ -172,6 +168,39 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
 
 const pravidlo_pivotu PRAVIDLA[] = {pravidlo_pivotu::k, pravidlo_pivotu::stred, pravidlo_pivotu::prvni,
                                     pravidlo_pivotu::median3, pravidlo_pivotu::nahodny};
+
+// However many steps an answer takes, each is read back as it was told:
+// across every boundary of the record's blocks (64, 192, 448... steps),
+// and with --pocty none is kept, only the counts.
+TEST(Kroky, TheRecordKeepsEveryStepInOrder) {
+    const int n = 20000;
+    zaznam_kroku z, pocty(true);
+    polozky p(1);
+    for (int x = 0; x < n; ++x) {
+        for (zaznam_kroku *r : {&z, &pocty}) {
+            if (x % 3 == 0)
+                r->usek(x, x + 1, x % 1000, x + 2);
+            else if (x % 3 == 1)
+                r->vymena(x, x + 5, &p);
+            else
+                r->kandidat(x, x % 1000, x + 7, verdikt::mensi, x - 1, x + 1);
+        }
+    }
+    ASSERT_EQ(z.pocet(), n);
+    EXPECT_FALSE(z.bez_pameti());
+    for (int x = 0; x < n; ++x) {
+        const krok &s = z[x];
+        ASSERT_EQ(s.i, x) << "step " << x;
+        if (x % 3 == 0)
+            EXPECT_TRUE(s.co == druh::usek && s.j == x + 1 && s.klic == x % 1000 && s.pozice == x + 2) << x;
+        else if (x % 3 == 1)
+            EXPECT_TRUE(s.co == druh::vymena && s.j == x + 5) << x;
+        else
+            EXPECT_TRUE(s.co == druh::kandidat && s.vetsich == x + 7 && s.min == x - 1 && s.max == x + 1) << x;
+    }
+    EXPECT_EQ(pocty.pocet(), 0);
+    EXPECT_EQ(pocty.vymen_celkem(), z.vymen_celkem());
+}
 
 TEST(Kroky, RozdelOnEveryOrderOfSmallArrays) {
     pametova_konzole konzole;

@@ -25,7 +25,7 @@ function posunDolu(text, co) {
 
 test('the whole routine, and each step on the line of its call', () => {
   const r = vyber(ROZDEL, 'rozdel_po_krocich');
-  assert.match(r.radky[0], /int rozdel_po_krocich\(P \*p, int k, K &kroky, volba_pivotu &pivot\) \{$/, 'the routine, not its overload');
+  assert.match(r.radky[0], /int rozdel_po_krocich\(P \*p, int k, K &kroky, V &pivot\) \{$/, 'the routine, not its overload');
   assert.equal(r.radky[r.radky.length - 1], '}');
   const telo = ROZDEL.slice(ROZDEL.indexOf(r.radky[0]));
   assert.ok(telo.startsWith(r.radky.join('\n')), 'every line as it stands in the header');

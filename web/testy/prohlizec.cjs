@@ -2285,7 +2285,7 @@ chromium('kod', async () => {
   for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=3'], ['poradi', '&seed=4']]) {
     const [soubor, nazev] = hlavicky[program];
     const radky = fs.readFileSync(path.join(koren, soubor), 'utf8').split('\n');
-    const od = radky.findIndex((r) => r.includes('int ' + nazev + '(') && r.includes('K &kroky') && (program === 'poradi' || r.includes('volba_pivotu')));
+    const od = radky.findIndex((r) => r.includes('int ' + nazev + '(') && r.includes('K &kroky') && (program === 'poradi' || r.includes('V &pivot')));
     const radek = (co) => {
       const i = radky.findIndex((r, x) => x > od && co.every((c) => r.includes(c)));
       assert.ok(i > od, soubor + ': ' + co.join(' '));
