@@ -33,10 +33,11 @@
 //                          the clipboard (Shift+Insert, a trusted paste) to
 //                          the run's end
 //   schranka_nejdelsi_ms   the longest task during it
-//   hadani_pomer           the JS heap (after GC) once poradi has answered
-//                          40,000 pasted questions, all held back in the
-//                          predict-first mode, over the same in the default
-//                          mode, where all are shown
+//   hadani_pomer           the JS heap (after GC) once 40,000 questions are
+//                          pasted into poradi in the predict-first mode,
+//                          where its answers are held back (up to the page's
+//                          bound: then it reads no more), over the same in
+//                          the default mode, where all are answered and shown
 //   tip_prvni_ms, tip_posledni_ms
 //                          a prediction ("no such key") on such a run, the
 //                          mean over the first and the last 1,000 of them
@@ -47,6 +48,16 @@
 //                          them (no target: the 4x figures grow with it, so
 //                          it tells a slow minute of the machine from a
 //                          slower page)
+// At 4x, each load of the page is followed by one of its floor: a page of
+// the same xterm.js (the site's own build, fitted to a box of the page's
+// terminal's size) that draws the bytes the program prints (the opening
+// screen on the click, the answer to "3" on Enter, each typed key echoed),
+// with the same WebAssembly modules compiled, and nothing else. For the
+// first paint, ready, the prompt and the answer, the floor's median is
+// printed (podlaha_*) and the page's as a ratio to it (*_pomer): what the
+// page costs above what it cannot do without, with a slow minute of the
+// machine meeting both alike. Their targets are those ratios; the page's
+// absolute 4x figures are for reference.
 // With --proti OTHER, only what a learner sees at 4x, of SITE and of the
 // site OTHER (a copy of an earlier build), their loads taken in turn, so
 // that the machine's drift meets both alike: the way to tell whether a
@@ -56,6 +67,7 @@
 'use strict';
 
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { server, prohlizec } = require('../web/testy/sluzby.cjs');
@@ -67,14 +79,19 @@ if (volba !== undefined && (volba !== '--proti' || !proti)) {
 }
 const CILE = {
   velikost_kb: 560, gzip_kb: 150, pamet_kb: 1024, halda_kb: 100, uzly: 0, posluchaci: 0,
-  fcp_ms: [null, 250], pripraveno_ms: [null, 600], vyzva_ms: [null, 150], odpoved_ms: [null, 30],
+  fcp_ms: null, pripraveno_ms: null, vyzva_ms: null, odpoved_ms: null,
+  podlaha_fcp_ms: null, podlaha_pripraveno_ms: null, podlaha_vyzva_ms: null, podlaha_odpoved_ms: null,
+  fcp_pomer: [null, 1.2], pripraveno_pomer: [null, 1.3], vyzva_pomer: [null, 1.5], odpoved_pomer: [null, 1.15],
   davka_ms: [null, 600], krok_ms: [16, null], vlozeni_ms: [10000, null], nejdelsi_ms: [200, null],
   preruseni_ms: [200, null], schranka_ms: [10000, null], schranka_nejdelsi_ms: [200, null], hadani_pomer: 2, tip_prvni_ms: null, tip_posledni_ms: null, tip_pomer: 1.5,
   stroj_ms: null,
 };
 // The windows measured: a laptop's at a projector, a phone's.
 const OKNA = [[1280, 800], [360, 740]];
-for (const k of ['fcp_ms', 'pripraveno_ms', 'vyzva_ms', 'odpoved_ms', 'davka_ms', 'krok_ms', 'stroj_ms']) CILE[k + '@360'] = CILE[k];
+// (What a learner sees, measured on the page and on its floor alike.)
+const UCEN = ['fcp_ms', 'pripraveno_ms', 'vyzva_ms', 'odpoved_ms'];
+for (const k of [...UCEN, ...UCEN.map((x) => 'podlaha_' + x), ...UCEN.map((x) => x.replace(/_ms$/, '_pomer')),
+  'davka_ms', 'krok_ms', 'stroj_ms']) CILE[k + '@360'] = CILE[k];
 const median = (a) => { const s = [...a].sort((x, y) => x - y); return s[Math.floor(s.length / 2)]; };
 
 // In the page: a yield without the 4 ms clamp of nested timers, so that
@@ -127,14 +144,14 @@ async function stroj(b) {
   return ms;
 }
 
-// What a learner sees, on the page's defaults at the window's size `okno`,
-// with the terminal in view:
-// the first paint and ready; from the click on Spustit, and from the
-// keydown of Enter, to the animation frame after the prompt, or the
-// answer, is in the terminal's DOM; a step of the player; 200 replies.
-async function mereni(b, adresa, zpomaleni, okno) {
+// What a learner sees, on the page's defaults (or on its floor) at the
+// window's size `okno`, with the terminal in view: the first paint and
+// ready; from the click on Spustit, and from the keydown of Enter, to the
+// animation frame after the prompt, or the answer, is in the terminal's
+// DOM. The page is left open, as `s`.
+async function ucen(b, adresa, zpomaleni, okno) {
   const r = {};
-  let { s } = await nacteni(b, adresa + '/', zpomaleni, okno);
+  const { s } = await nacteni(b, adresa + '/', zpomaleni, okno);
   await s.eval(() => {
     window.udalost = {};
     addEventListener('click', (e) => { window.udalost.klik = e.timeStamp; }, true);
@@ -183,6 +200,12 @@ async function mereni(b, adresa, zpomaleni, okno) {
   await s.eval(() => { window.odpoved = window.poSnimku('hledam 3 nejvetsi prvek: 8'); });
   await s.p.keyboard.press('Enter');
   r.odpoved_ms = await s.eval(async () => (await window.odpoved) - window.udalost.enter);
+  return { r, s };
+}
+
+// ucen's figures, then a step of the player and 200 replies.
+async function mereni(b, adresa, zpomaleni, okno) {
+  let { r, s } = await ucen(b, adresa, zpomaleni, okno);
   // A click on a step of the player, to the bars drawn and laid out: the
   // page's part of the frame that shows the step.
   r.krok_ms = await s.eval(async () => {
@@ -334,7 +357,10 @@ async function hadani(b, adresa) {
       window.prvky.spust();
       await window.az(() => window.prvky.ceka());
       window.prvky.vloz(Array.from({ length: 40000 }, (_, i) => (i % 12) + '\n').join(''));
-      await window.az(() => new Promise((h) => setTimeout(() => h(window.prvky.ceka()), 100)));
+      // (Every line taken in, and read: all of them, or as many as the
+      // answers held allow.)
+      await window.az(() => window.prvky.zadano().split('\n').length === 40001);
+      await window.az(() => new Promise((h) => setTimeout(() => h(window.prvky.ceka() || !document.getElementById('tip').disabled), 100)));
     });
     await cdp.send('HeapProfiler.collectGarbage');
     halda[rezim] = (await cdp.send('Runtime.getHeapUsage')).usedSize;
@@ -360,6 +386,86 @@ async function hadani(b, adresa) {
     tip_posledni_ms: tipy.posledni,
     tip_pomer: tipy.posledni / tipy.prvni,
   };
+}
+
+// The floor of the page in `site`: a folder of its own with the site's
+// xterm.js, its fit add-on and its modules' script, and a page that holds
+// only a terminal in a box of `rozmery` (the page's terminal's, for each
+// window) and a button, draws `bajty` as the program prints them (the
+// opening screen on the click, the answer on Enter, each key echoed as the
+// page's line discipline echoes it), and is ready once both modules are
+// compiled. Nothing else of the page is there.
+function podlaha(rozmery, bajty) {
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-podlaha-'));
+  const najdi = (vzor) => {
+    const f = fs.readdirSync(site).find((x) => vzor.test(x));
+    if (!f) throw new Error('the site has no file like ' + vzor);
+    fs.copyFileSync(path.join(site, f), path.join(slozka, f));
+    return f;
+  };
+  const css = najdi(/^xterm(\.[0-9a-f]{10})?\.css$/);
+  const skripty = [/^programy(\.[0-9a-f]{10})?\.js$/, /^xterm(\.[0-9a-f]{10})?\.js$/, /^addon-fit(\.[0-9a-f]{10})?\.js$/].map(najdi);
+  const kod = `'use strict';
+(() => {
+  const bajty = ${JSON.stringify(bajty)};
+  const rozmery = ${JSON.stringify(rozmery)};
+  let hotovo = false;
+  window.prvky = { pripraveno: () => hotovo };
+  Promise.all(Object.values(window.prvkyModuly)).then(() => {
+    performance.mark('prvky-pripraveno');
+    hotovo = true;
+  });
+  const krabice = document.getElementById('terminal');
+  const [sirka, vyska] = rozmery[innerWidth < 600 ? 1 : 0];
+  Object.assign(krabice.style, { width: sirka + 'px', height: vyska + 'px' });
+  const term = new Terminal({ convertEol: true, cols: 80, rows: 24, fontSize: 15 });
+  const fit = new FitAddon.FitAddon();
+  term.loadAddon(fit);
+  term.open(krabice);
+  fit.fit();
+  document.getElementById('spustit').addEventListener('click', () => {
+    term.write(bajty.zacatek);
+    term.focus();
+  });
+  term.onData((d) => term.write(d === String.fromCharCode(13) ? String.fromCharCode(13, 10) + bajty.odpoved : d));
+})();
+`;
+  fs.writeFileSync(path.join(slozka, 'index.html'), '<!doctype html>\n<html lang="cs">\n<head>\n<meta charset="utf-8">\n'
+    + '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>podlaha</title>\n'
+    + '<link rel="icon" href="data:,">\n<link rel="stylesheet" href="' + css + '">\n'
+    + '<style>.terminal { padding: 4px; background: #000; overflow: hidden; box-sizing: border-box; }</style>\n'
+    + skripty.map((f) => '<script src="' + f + '" defer></script>\n').join('')
+    + '<script src="podlaha.js" defer></script>\n</head>\n<body>\n<button id="spustit">Spustit</button>\n'
+    + '<div id="terminal" class="terminal"></div>\n</body>\n</html>\n');
+  fs.writeFileSync(path.join(slozka, 'podlaha.js'), kod);
+  return slozka;
+}
+
+// What the floor draws: the bytes the page's run on its defaults (rozdel
+// on the example keys, its steps shown) prints to its terminal for the
+// reply "3", cut at the prompts; and the size of the page's terminal in
+// each window.
+async function proPodlahu(b, adresa) {
+  const rozmery = [];
+  let bajty = null;
+  for (const okno of OKNA) {
+    const { s } = await nacteni(b, adresa + '/', 1, okno);
+    const { x, r } = await s.eval(async () => {
+      const e = document.getElementById('terminal').getBoundingClientRect();
+      document.getElementById('spustit').click();
+      await window.az(() => window.prvky.ceka());
+      window.prvky.vloz('3\n');
+      await window.az(() => window.prvky.ceka() && window.prvky.vystup().split('(-1 pro ukonceni):').length === 3);
+      return { x: [e.width, e.height], r: window.prvky.vystup() };
+    });
+    rozmery.push(x.map(Math.round));
+    const vyzva = '(-1 pro ukonceni):';
+    const i = r.indexOf(vyzva) + vyzva.length;
+    const j = r.indexOf(vyzva, i) + vyzva.length;
+    bajty = { zacatek: r.slice(0, i), odpoved: r.slice(i, j) };
+    await s.zavri();
+  }
+  return { rozmery, bajty };
 }
 
 // SITE against OTHER: the medians at 4x, the loads in turn.
@@ -401,6 +507,9 @@ async function srovnani() {
   };
   const sluzba = await server(site);
   const b = await prohlizec('chromium');
+  const { rozmery, bajty } = await proPodlahu(b, sluzba.adresa);
+  const slozkaPodlahy = podlaha(rozmery, bajty);
+  const sluzbaPodlahy = await server(slozkaPodlahy);
   try {
     for (const okno of OKNA) {
       for (const zpomaleni of [1, 4]) {
@@ -408,10 +517,22 @@ async function srovnani() {
         for (let i = 0; i < Number(kolik); i++) {
           if (zpomaleni === 4) (m.stroj_ms ||= []).push(await stroj(b));
           for (const [k, v] of Object.entries(await mereni(b, sluzba.adresa, zpomaleni, okno))) (m[k] = m[k] || []).push(v);
+          // (At 4x, the floor in turn with the page.)
+          if (zpomaleni === 4) {
+            const { r, s } = await ucen(b, sluzbaPodlahy.adresa, zpomaleni, okno);
+            await s.zavri();
+            for (const [k, v] of Object.entries(r)) (m['podlaha_' + k] ||= []).push(v);
+          }
         }
+        const pripona = okno === OKNA[0] ? '' : '@' + okno[0];
         for (const [k, v] of Object.entries(m)) {
           // (stroj_ms, at full speed, goes in the 1x column.)
-          (vysledky[k + (okno === OKNA[0] ? '' : '@' + okno[0])] ||= [])[zpomaleni === 1 || k === 'stroj_ms' ? 0 : 1] = median(v);
+          (vysledky[k + pripona] ||= [])[zpomaleni === 1 || k === 'stroj_ms' ? 0 : 1] = median(v);
+        }
+        if (zpomaleni === 4) {
+          for (const k of UCEN) {
+            vysledky[k.replace(/_ms$/, '_pomer') + pripona] = [null, median(m[k]) / median(m['podlaha_' + k])];
+          }
         }
       }
     }
@@ -425,6 +546,8 @@ async function srovnani() {
   } finally {
     await b.zavri();
     await sluzba.zavri();
+    await sluzbaPodlahy.zavri();
+    fs.rmSync(slozkaPodlahy, { recursive: true, force: true });
   }
   let splneno = true;
   const cislo = (v) => (v === undefined || v === null ? '-' : v.toFixed(v < 10 ? 2 : 1));
