@@ -5,8 +5,11 @@
 // - program.js: the Emscripten glue both programs share (they are linked
 //   alike; this checks that the two glue files differ only in the program's
 //   name, and fails if they do not);
-// - programy.js: both WebAssembly modules, as base64 text, and their
-//   compilation started;
+// - programy.js: both WebAssembly modules' bytes, one after the other, as
+//   one string literal of a character a byte (a few escaped), and their
+//   compilation started: base64 text hid from gzip what the modules have
+//   in common, within each and between the two (20.2 KB to 13.0 with
+//   gzip);
 // - xterm.js: xterm.js's ES module build (the smaller) as a classic script
 //   that sets window.Terminal; addon-fit.js, its fit add-on;
 // - sw.js: the service worker that keeps the site for use without a
@@ -46,19 +49,34 @@ const rozdel = glue(rozdelJs, 'rozdel');
 if (rozdel !== glue(poradiJs, 'poradi')) selzi('the two programs\' glue files differ beyond their names');
 fs.writeFileSync(path.join(site, 'program.js'), rozdel, 'latin1');
 
-const wasm = (js) => fs.readFileSync(js.replace(/\.js$/, '.wasm')).toString('base64');
+// Bytes as a JavaScript string literal, a character a byte: those a
+// literal cannot hold as they are (the quote, the backslash, the line ends)
+// and NUL escaped, the rest as themselves (the file is UTF-8, so 0x80 and
+// above take two bytes there; the string holds them as one character).
+function literal(bajty) {
+  const ZNAKY = { 0x00: '\\x00', 0x0a: '\\n', 0x0d: '\\r', 0x22: '\\"', 0x5c: '\\\\' };
+  let s = '"';
+  for (const b of bajty) s += ZNAKY[b] || String.fromCharCode(b);
+  return s + '"';
+}
+const wasm = { rozdel: fs.readFileSync(rozdelJs.replace(/\.js$/, '.wasm')), poradi: fs.readFileSync(poradiJs.replace(/\.js$/, '.wasm')) };
+const delky = Object.fromEntries(Object.entries(wasm).map(([n, b]) => [n, b.length]));
 // (The page's first script: the modules compile off the main thread while
 // the others are read and run.)
-fs.writeFileSync(path.join(site, 'programy.js'),
-  '// The WebAssembly modules of rozdel and poradi, as base64, compiled at once.\n'
-  + 'window.prvkyWasm = {\n  rozdel: "' + wasm(rozdelJs) + '",\n  poradi: "' + wasm(poradiJs) + '",\n};\n'
-  + 'window.prvkyModuly = {};\n'
-  + 'for (const [nazev, text] of Object.entries(window.prvkyWasm)) {\n'
-  + '  const s = atob(text);\n'
-  + '  const b = new Uint8Array(s.length);\n'
-  + '  for (let i = 0; i < s.length; i++) b[i] = s.charCodeAt(i);\n'
-  + '  window.prvkyModuly[nazev] = WebAssembly.compile(b);\n'
-  + '}\n');
+fs.writeFileSync(path.join(site, 'programy.js'), Buffer.from(
+  '// The WebAssembly modules of rozdel and poradi, their bytes a character each, compiled at once.\n'
+  + '(() => {\n'
+  + '  const s = ' + literal(Buffer.concat(Object.values(wasm))) + ';\n'
+  + '  const delky = ' + JSON.stringify(delky) + ';\n'
+  + '  window.prvkyModuly = {};\n'
+  + '  let od = 0;\n'
+  + '  for (const [nazev, n] of Object.entries(delky)) {\n'
+  + '    const b = new Uint8Array(n);\n'
+  + '    for (let i = 0; i < n; i++) b[i] = s.charCodeAt(od + i);\n'
+  + '    od += n;\n'
+  + '    window.prvkyModuly[nazev] = WebAssembly.compile(b);\n'
+  + '  }\n'
+  + '})();\n', 'utf8'));
 
 const mjs = bezMapy(fs.readFileSync(xtermMjs, 'utf8'));
 const vyvoz = /export\s*\{\s*([\w$]+)\s+as\s+Terminal\s*\};?\s*$/;
