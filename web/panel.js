@@ -351,7 +351,7 @@
         spojeni.dopis();
         behy.ukonci(beh, null);
         tty.zavri();
-        panel.term.write('\x1b[31m' + String(chyba) + '\x1b[0m\r\n');
+        tty.piste('\x1b[31m' + String(chyba) + '\x1b[0m\r\n');
         napis(document.getElementById('stav'), () => t('chyba-stranky'));
       });
       return beh;

@@ -258,7 +258,7 @@
     // tells a write of an earlier run, whose end comes after a reset.
     const s = {
       otevreno: false, generace: 0, cekaNaZapis: [], poZapisu: null, nevykresleno: 0, vykresleno: null,
-      radek: '', fronta: [], cekatel: null, zadano: '',
+      radek: '', fronta: [], cekatel: null, zadano: '', psano: false,
     };
 
     function piste(data) {
@@ -284,6 +284,7 @@
         o += k.length;
       }
       const generace = s.generace;
+      s.psano = true;
       term.write(vse, () => {
         if (generace !== s.generace) return;
         naplanujPrepis();
@@ -345,15 +346,17 @@
       // read or handed over. (What xterm.js was given and has not parsed
       // yet stays queued in it through a reset() called from here, and
       // would land on the new run's screen: the reset goes in the stream
-      // instead, as ESC c, after the last of it.)
+      // instead, as ESC c, after the last of it. A terminal nothing was
+      // written to since needs none: the page's first run starts sooner.)
       otevri() {
         s.generace += 1;
         davky.zahod();
+        const psano = s.psano;
         Object.assign(s, { otevreno: true, cekaNaZapis: [], poZapisu: null, nevykresleno: 0, vykresleno: null,
-          radek: '', fronta: [], cekatel: null, zadano: '' });
+          radek: '', fronta: [], cekatel: null, zadano: '', psano: false });
         clearTimeout(prepisCasovac);
         prepis.textContent = '';
-        term.write('\x1bc', naplanujPrepis);
+        if (psano) term.write('\x1bc', naplanujPrepis);
       },
       zavri() {
         davky.zahod();
