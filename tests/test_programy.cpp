@@ -123,7 +123,8 @@ TEST(Programy, EveryEndLeavesTheKeyFileAndTheFolderAlone) {
 }
 
 // --help tells how to run the program, on standard output, and does nothing
-// else: no key file is looked for, no screen cleared, no reply read.
+// else: no key file is looked for, no screen cleared, no reply read. Its
+// text is the whole of tests/napovedy/PROGRAM.txt, each program's own.
 TEST(Programy, HelpSaysHowToRunTheProgram) {
     for (const testovany &p : PROGRAMY) {
         SCOPED_TRACE(p.nazev);
@@ -134,9 +135,9 @@ TEST(Programy, HelpSaysHowToRunTheProgram) {
         EXPECT_EQ(v.status, 0);
         EXPECT_EQ(v.chyby, "");
         EXPECT_EQ(v.vystup.substr(0, pouziti(p.nazev).size()), pouziti(p.nazev));
-        for (const char *co : {"cisla.txt", "--kroky", "--pocty", "--pocet N", "--version", "64"})
-            EXPECT_NE(v.vystup.find(co), std::string::npos) << co << " in\n" << v.vystup;
-        EXPECT_EQ(v.vystup.find('\x1b'), std::string::npos);
+        const std::string cekam = precti_soubor(std::string(NAPOVEDY) + "/" + p.nazev + ".txt");
+        ASSERT_FALSE(cekam.empty());
+        EXPECT_EQ(v.vystup, cekam);
     }
 }
 
@@ -707,6 +708,26 @@ TEST(Programy, AKeyFileOfAnotherNumberIsRefused) {
             vysledek v = spust_v(s, p.cesta, {PRIKLAD}, "1\n", {}, spojeni);
             EXPECT_EQ(v.vystup, "");
             EXPECT_EQ(v.chyby, spatne(p.nazev, "chybna hodnota volby", argumenty[0]));
+            EXPECT_EQ(v.status, 64);
+        }
+    }
+}
+
+// An option is one whole word: one that only looks like a real one, or
+// starts like one, is refused, whatever follows it.
+TEST(Programy, AnOptionIsOneWholeWord) {
+    const std::vector<std::vector<std::string>> podobne = {
+        {"--pocetx", "10"}, {"--pocet5"}, {"--pocer", "5"}, {"--poce", "5"}, {"--seeds", "7"}, {"--pivotak"},
+        {"--pivo", "k"}, {"--krokyx"}, {"--pocty5"}, {"--a"}, {"--"}, {"-"}};
+    for (const testovany &p : PROGRAMY) {
+        for (const auto &argumenty : podobne) {
+            SCOPED_TRACE(std::string(p.nazev) + " " + testing::PrintToString(argumenty));
+            slozka_behu s;
+            pripojeni spojeni;
+            spojeni.argumenty = argumenty;
+            vysledek v = spust_v(s, p.cesta, {PRIKLAD}, "1\n", {}, spojeni);
+            EXPECT_EQ(v.vystup, "");
+            EXPECT_EQ(v.chyby, spatne(p.nazev, "neznama volba", argumenty[0]));
             EXPECT_EQ(v.status, 64);
         }
     }

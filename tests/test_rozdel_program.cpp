@@ -247,6 +247,10 @@ std::vector<pripad> pivotsAndCounts() {
         {"a seed past 32 bits", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "nahodny", "--seed", "4294967296"},
          spatne("rozdel", "chybna hodnota volby", "--seed")},
         {"a seed that is no number", PRIKLAD_SOUBOR, "3\n", "", 64, {"--seed", "-1"}, spatne("rozdel", "chybna hodnota volby", "--seed")},
+        // (A listing of one key, 0, after each answer: as the array holds
+        // it, not as an empty listing before would have it.)
+        {"one key, 0", klicovy_soubor("0\n"), "1\n1\n",
+         uvod("0", 1) + hledam(1, 0) + "0\n" + hledam(1, 0) + "0\n" + VYZVA + "\n", 0, {"--pocet", "1"}},
     };
 }
 INSTANTIATE_TEST_SUITE_P(PivotsAndCounts, RozdelProgram, testing::ValuesIn(pivotsAndCounts()), jmeno_pripadu);
