@@ -255,18 +255,24 @@ std::vector<pripad> pivotsAndCounts() {
 }
 INSTANTIATE_TEST_SUITE_P(PivotsAndCounts, RozdelProgram, testing::ValuesIn(pivotsAndCounts()), jmeno_pripadu);
 
-// The random rule: the same seed, the same run; another seed, other pivots.
+// The random rule: the same seed, the same run; another seed, other pivots;
+// no seed is seed 1, as --help and the manual pages say. (A seeded session
+// is pinned byte for byte in tests/ukazky/rozdel-nahodny.txt.)
 TEST(RozdelProgram, ARandomPivotRepeatsWithItsSeed) {
     auto beh = [](const char *seed) {
         slozka_behu s;
         pripojeni spojeni;
-        spojeni.argumenty = {"--pivot", "nahodny", "--seed", seed, "--kroky"};
+        spojeni.argumenty = {"--pivot", "nahodny", "--kroky"};
+        if (seed)
+            spojeni.argumenty.insert(spojeni.argumenty.end(), {"--seed", seed});
         return spust_v(s, ROZDEL, PRIKLAD_SOUBOR, "7\n3\n-1\n", {}, spojeni);
     };
     vysledek a = beh("7"), b = beh("7"), c = beh("8");
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.vystup, b.vystup);
     EXPECT_NE(a.vystup, c.vystup) << "two seeds, the same pivots";
+    EXPECT_EQ(beh(nullptr).vystup, beh("1").vystup) << "no seed: seed 1";
+    EXPECT_NE(beh(nullptr).vystup, beh("2").vystup);
     EXPECT_NE(a.vystup.find(hledam(7, 4)), std::string::npos);
     EXPECT_NE(c.vystup.find(hledam(3, 8)), std::string::npos);
 }
