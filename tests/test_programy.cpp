@@ -222,6 +222,46 @@ TEST(Programy, NonBlockingDescriptorsLoseNothing) {
     }
 }
 
+// Replies saved as UTF-16 read as the same replies in ASCII however they
+// arrive: many reads' worth in a file (a read then ends inside a
+// character), and through a pipe in pieces of odd sizes, some a byte.
+TEST(Programy, UTF16RepliesPastTheFirstRead) {
+    std::string ascii;
+    for (int i = 0; i < 3000; ++i)
+        ascii += std::to_string(i % 13) + (i % 7 ? " " : "\r\n");
+    ascii += "\r\n-1\r\n";
+    const std::u16string text(ascii.begin(), ascii.end());
+    for (bool big_endian : {false, true}) {
+        const std::string bajty = utf16(text, big_endian);
+        for (const testovany &p : PROGRAMY) {
+            SCOPED_TRACE(std::string(p.nazev) + (big_endian ? ", big-endian" : ", little-endian"));
+            vysledek cekam = spust(p.cesta, {PRIKLAD}, ascii);
+            ASSERT_EQ(cekam.status, 0);
+            ASSERT_GT(cekam.vystup.size(), 30000u);
+            vysledek ze_souboru = spust(p.cesta, {PRIKLAD}, bajty);
+            EXPECT_EQ(ze_souboru.status, 0);
+            EXPECT_TRUE(ze_souboru.vystup == cekam.vystup) << "from a file";
+            if (pod_strankou())
+                continue; // (the page is given its input whole)
+            slozka_behu s;
+            bezici b(s, p.cesta, {PRIKLAD}, "", pripojeni::se_vstupem(proud::do_roury()));
+            const std::size_t kusy[] = {1, 3, 4095, 2, 7, 4096, 1, 1, 333};
+            for (std::size_t od = 0, i = 0; od < bajty.size(); ++i) {
+                const std::size_t n = std::min(kusy[i % std::size(kusy)], bajty.size() - od);
+                ASSERT_EQ(::write(b.vstup, bajty.data() + od, n), static_cast<ssize_t>(n));
+                od += n;
+                // (A piece now and then left to be read alone.)
+                if (i % 3 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            b.zavri_vstup();
+            vysledek v = b.konec();
+            EXPECT_EQ(v.status, 0);
+            EXPECT_TRUE(v.vystup == cekam.vystup) << "through a pipe in pieces";
+        }
+    }
+}
+
 // A read of the key file that fails half-way refuses the file, however good
 // the part before it was.
 TEST(Programy, AKeyFileReadErrorRefusesTheFile) {
