@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -703,6 +704,72 @@ TEST(Programy, AnyNumberOfKeys) {
                 }
             }
         }
+    }
+}
+
+// A long session, its output a file, is its questions asked one at a time,
+// each on the array the one before left: however the lines fall on the
+// output buffer's end (8 KiB), none is cut or written past it. poradi's
+// answers with --pocty only (a counts line every 70 bytes or so, 5,000 of
+// them), rozdel's with --kroky on 129 keys (107 answers, each some KB).
+TEST(Programy, ALongSessionIsItsQuestionsOneAtATime) {
+    struct radek {
+        const char *nazev;
+        int pocet, otazek;
+        std::vector<std::string> volby;
+    };
+    const radek tab[] = {{"poradi", 129, 5000, {"--pocty"}}, {"rozdel", 129, 107, {"--kroky"}}};
+    std::mt19937 g(7);
+    for (const radek &t : tab) {
+        SCOPED_TRACE(t.nazev);
+        const std::string cesta = PROGRAMY[std::string(t.nazev) == "rozdel" ? 0 : 1].cesta;
+        std::vector<std::string> argumenty = t.volby;
+        argumenty.insert(argumenty.end(), {"--pocet", std::to_string(t.pocet)});
+        std::vector<int> otazky;
+        for (int i = 0; i < t.otazek; ++i)
+            otazky.push_back(static_cast<int>(g() % static_cast<unsigned>(t.pocet + 2)));
+        // One question on the keys `klice` (a listing): its answer's lines,
+        // and the listing after it.
+        const std::vector<int> pocatek = nahodne_klice(g, t.pocet);
+        std::string klice = spojene(pocatek, ',');
+        auto jedna = [&](int k) {
+            slozka_behu s;
+            pripojeni spojeni;
+            spojeni.argumenty = argumenty;
+            std::string soubor = klice;
+            std::replace(soubor.begin(), soubor.end(), ',', ' ');
+            vysledek v = spust_v(s, cesta, klicovy_soubor(soubor + "\n"), std::to_string(k) + "\n", {}, spojeni);
+            EXPECT_EQ(v.status, 0);
+            const std::size_t od = v.vystup.find(VYZVA), po = v.vystup.rfind(VYZVA);
+            if (od == std::string::npos || po == od)
+                return std::string("(no answer)");
+            std::string r = v.vystup.substr(od, po - od);
+            if (std::string(t.nazev) == "rozdel") {
+                const std::size_t z = r.rfind('\n', r.size() - 2);
+                klice = r.substr(z + 1, r.size() - z - 2);
+            }
+            return r;
+        };
+        std::string cekam = uvod(klice, t.pocet), vstup;
+        std::map<int, std::string> poradi_odpovedi;
+        for (int k : otazky) {
+            vstup += std::to_string(k) + "\n";
+            if (std::string(t.nazev) == "poradi") {
+                if (!poradi_odpovedi.count(k))
+                    poradi_odpovedi[k] = jedna(k);
+                cekam += poradi_odpovedi[k];
+            } else {
+                cekam += jedna(k);
+            }
+        }
+        cekam += VYZVA + "\n";
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = argumenty;
+        vysledek v = spust_v(s, cesta, klicovy_soubor(spojene(pocatek, ' ') + "\n"), vstup, {}, spojeni);
+        EXPECT_EQ(v.status, 0);
+        ASSERT_GT(v.vystup.size(), 300000u);
+        EXPECT_TRUE(v.vystup == cekam) << v.vystup.size() << " bytes, " << cekam.size() << " expected";
     }
 }
 
