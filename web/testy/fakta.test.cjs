@@ -1,0 +1,67 @@
+// What web/fakta.cpp prints for the page, from the programs' C++, built for
+// this machine (PRVKY_FAKTA): a script that sets window.stranka.fakta to
+// what the README and the manual pages say of the key file and the
+// programs, and its refusals, each with status 1 and a word on standard
+// error: no key file named, one that cannot be read, one too long for the
+// page, and an output that cannot be written.
+// Usage: node --test fakta.test.cjs
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const vm = require('vm');
+const { spawnSync } = require('child_process');
+
+const FAKTA = process.env.PRVKY_FAKTA;
+const PRIKLAD = path.join(__dirname, '..', '..', 'examples', 'cisla.txt');
+const beh = (argumenty, volby = {}) => spawnSync(FAKTA, argumenty, { encoding: 'latin1', ...volby });
+
+test('what the page is told', () => {
+  const r = beh([PRIKLAD]);
+  assert.equal(r.status, 0, r.stderr);
+  assert.equal(r.stderr, '');
+  const okno = {};
+  vm.runInNewContext(r.stdout, { window: okno });
+  assert.deepEqual(JSON.parse(JSON.stringify(okno.stranka.fakta)), {
+    soubor: 'cisla.txt',
+    pocet: 10,
+    nejmensi: -32768,
+    nejvetsi: 32767,
+    priklad: fs.readFileSync(PRIKLAD, 'latin1'),
+    nejvic: 65536,
+    pravidla: ['k', 'stred', 'prvni', 'median3', 'nahodny'],
+    stavy: { konec_otazek: 0, odmitnuty_soubor: 1, chyba_konzole: 2, bez_pameti: 3, chybne_pouziti: 64 },
+    programy: {
+      rozdel: { relistuje: true, pocitaVymeny: true, pivot: true },
+      poradi: { relistuje: false, pocitaVymeny: false, pivot: false },
+    },
+  });
+});
+
+test('its refusals', () => {
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-fakta-'));
+  try {
+    const dlouhy = path.join(slozka, 'dlouhy.txt');
+    fs.writeFileSync(dlouhy, '1 '.repeat(2048));
+    const tab = [
+      { jak: 'no key file named', argumenty: [], chyba: /^Usage: fakta EXAMPLE-KEY-FILE\n$/ },
+      { jak: 'two named', argumenty: [PRIKLAD, PRIKLAD], chyba: /^Usage: / },
+      { jak: 'one that is not there', argumenty: [path.join(slozka, 'zadny.txt')], chyba: /zadny\.txt: No such file/ },
+      { jak: 'a folder', argumenty: [slozka], chyba: /unreadable, or over 4095 bytes/ },
+      { jak: 'a file too long', argumenty: [dlouhy], chyba: /unreadable, or over 4095 bytes/ },
+    ];
+    for (const t of tab) {
+      const r = beh(t.argumenty);
+      assert.equal(r.status, 1, t.jak);
+      assert.equal(r.stdout, '', t.jak + ': nothing printed');
+      assert.match(r.stderr, t.chyba, t.jak);
+    }
+    const plny = beh([PRIKLAD], { stdio: ['ignore', fs.openSync('/dev/full', 'w'), 'pipe'] });
+    assert.equal(plny.status, 1, 'an output that cannot be written');
+  } finally {
+    fs.rmSync(slozka, { recursive: true, force: true });
+  }
+});
