@@ -921,4 +921,25 @@ INSTANTIATE_TEST_SUITE_P(Sessions, Ukazky, testing::ValuesIn(ukazky()),
                              return r;
                          });
 
+// Every session of tests/ukazky under valgrind, its bytes as ever: their
+// steps (--kroky) and counts (--pocty) are kept and freed an answer at a
+// time, with no leak, error or uninitialised read.
+TEST(Programy, EverySessionRunsCleanUnderValgrind) {
+    JEN_POSIX("valgrind runs the POSIX programs");
+#ifndef VALGRIND
+    GTEST_SKIP() << "valgrind is off in this build (PRVKY_VALGRIND, not found, a sanitizer, or "
+                    "programs for another machine)";
+#else
+    const std::vector<std::string> valgrind{VALGRIND, "-q", "--error-exitcode=99", "--leak-check=full",
+                                            "--errors-for-leak-kinds=definite,indirect"};
+    for (const ukazka &u : ukazky()) {
+        SCOPED_TRACE(u.jmeno);
+        auto p = std::find_if(std::begin(PROGRAMY), std::end(PROGRAMY),
+                              [&](const testovany &t) { return u.program == t.nazev; });
+        ASSERT_NE(p, std::end(PROGRAMY)) << "no program " << u.program;
+        over_pripad(p->cesta, {u.jmeno.c_str(), klicovy_soubor(u.klice), u.vstup, u.vystup, 0, u.argumenty}, valgrind);
+    }
+#endif
+}
+
 } // namespace
