@@ -773,6 +773,42 @@ TEST(Programy, ALongSessionIsItsQuestionsOneAtATime) {
     }
 }
 
+// When the memory for an answer's steps cannot be had, the run says so
+// after that answer's line and ends with the out-of-memory status: at the
+// first answer (the keys and the copy the steps are replayed on had theirs),
+// and at the second (the first answer's steps were had, and freed).
+TEST(Programy, NoMemoryForTheSteps) {
+    JEN_POSIX("a preloaded library takes the memory");
+#ifdef SANITIZER
+    GTEST_SKIP() << "the sanitizer's allocator answers calloc before a preloaded one";
+#else
+    if (pod_emulatorem())
+        GTEST_SKIP() << "a preloaded library would reach the emulator, not the program";
+    for (const testovany &p : PROGRAMY) {
+        SCOPED_TRACE(p.nazev);
+        auto beh = [&](const char *uspechu) {
+            slozka_behu s;
+            pripojeni spojeni;
+            spojeni.argumenty = {"--kroky"};
+            return spust_v(s, p.cesta, {PRIKLAD}, "3\n7\n-1\n",
+                           {"env", "LD_PRELOAD=" BEZ_PAMETI, std::string("PRVKY_CALLOC_USPECHU=") + uspechu}, spojeni);
+        };
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = {"--kroky"};
+        const std::string cele = spust_v(s, p.cesta, {PRIKLAD}, "3\n7\n-1\n", {}, spojeni).vystup;
+        const std::string prvni = cele.substr(0, cele.find(" hledam 7 "));
+        vysledek v = beh("2");
+        EXPECT_EQ(v.vystup, ZACATEK + hledam(3, 8) + "Nedostatek pameti\n");
+        EXPECT_EQ(v.status, 3);
+        v = beh("3");
+        EXPECT_EQ(v.vystup, prvni + " hledam 7 nejvetsi prvek: 4\nNedostatek pameti\n");
+        EXPECT_EQ(v.status, 3);
+        EXPECT_EQ(v.chyby, "");
+    }
+#endif
+}
+
 // A key file that does not hold N keys, or repeats one; and an N that is
 // no number from 1 to 65536.
 TEST(Programy, AKeyFileOfAnotherNumberIsRefused) {
