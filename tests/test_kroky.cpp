@@ -51,6 +51,18 @@ struct pocitadlo {
 using krok = zaznam_kroku::krok;
 using druh = zaznam_kroku::druh;
 
+// Says at which step of an answer a check failed, once one has, as the
+// step's checks end (an assertion's return too): a trace made before each
+// of the millions of steps cost more than checking them.
+struct na_kroku {
+    const int &x;
+    const bool pred = testing::Test::HasFailure();
+    ~na_kroku() {
+        if (!pred && testing::Test::HasFailure())
+            ADD_FAILURE() << "at step " << x;
+    }
+};
+
 
 // rozdel's steps for k on `klice`, each round's pivot chosen by `rule`
 // (from `seed`): each round's pivot is the key then at the position the
@@ -88,59 +100,62 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
     // The range a round's end leaves for the next round (-1: no round open).
     int od = -1, po = -1;
     bool kolo = false;
-    for (int x = 0; x < z.pocet(); ++x) {
-        const krok &s = z[x];
-        SCOPED_TRACE("step " + std::to_string(x));
-        if (s.co == druh::usek) {
-            EXPECT_FALSE(kolo) << "the round before has ended";
-            if (od >= 0) {
-                EXPECT_EQ(s.i, od) << "the range the round's end left";
-                EXPECT_EQ(s.j, po) << "the range the round's end left";
-            }
-            kolo = true;
-            od = s.i;
-            po = s.j;
-            EXPECT_LE(0, s.i);
-            EXPECT_LT(s.i, s.j);
-            EXPECT_LT(s.j, n);
-            EXPECT_TRUE(s.i <= s.pozice && s.pozice <= s.j);
-            EXPECT_TRUE(s.i <= k - 1 && k - 1 <= s.j) << "the round's range holds the target";
-            int stred = s.i + (s.j - s.i) / 2;
-            auto klic_na = [&](int i) { return stav[static_cast<std::size_t>(i)]; };
-            switch (rule) {
-            case pravidlo_pivotu::k: EXPECT_EQ(s.pozice, k - 1); break;
-            case pravidlo_pivotu::stred: EXPECT_EQ(s.pozice, stred); break;
-            case pravidlo_pivotu::prvni: EXPECT_EQ(s.pozice, s.i); break;
-            case pravidlo_pivotu::median3: {
-                std::vector<int> tri{klic_na(s.i), klic_na(stred), klic_na(s.j)};
-                std::sort(tri.begin(), tri.end());
-                EXPECT_EQ(klic_na(s.pozice), tri[1]);
-                break;
-            }
-            case pravidlo_pivotu::nahodny: break;
-            }
-            EXPECT_EQ(s.klic, klic_na(s.pozice));
-        } else if (s.co == druh::konec_kola) {
-            ASSERT_TRUE(kolo) << "a round's end closes a round";
-            kolo = false;
-            EXPECT_EQ(s.min != 0, s.j < k - 1) << "right of i: j has passed the target";
-            EXPECT_EQ(s.max != 0, s.i > k - 1) << "left of j: i has passed the target";
-            EXPECT_TRUE(od <= s.j + 1 && s.j <= s.i && s.i <= po + 1) << "the scans met or crossed inside the range";
-            if (s.min)
+    {
+        int x = 0;
+        na_kroku kde{x};
+        for (; x < z.pocet(); ++x) {
+            const krok &s = z[x];
+            if (s.co == druh::usek) {
+                EXPECT_FALSE(kolo) << "the round before has ended";
+                if (od >= 0) {
+                    EXPECT_EQ(s.i, od) << "the range the round's end left";
+                    EXPECT_EQ(s.j, po) << "the range the round's end left";
+                }
+                kolo = true;
                 od = s.i;
-            if (s.max)
                 po = s.j;
-            if (od >= po) {
-                EXPECT_EQ(x, z.pocet() - 1) << "the answer's last step";
+                EXPECT_LE(0, s.i);
+                EXPECT_LT(s.i, s.j);
+                EXPECT_LT(s.j, n);
+                EXPECT_TRUE(s.i <= s.pozice && s.pozice <= s.j);
+                EXPECT_TRUE(s.i <= k - 1 && k - 1 <= s.j) << "the round's range holds the target";
+                int stred = s.i + (s.j - s.i) / 2;
+                auto klic_na = [&](int i) { return stav[static_cast<std::size_t>(i)]; };
+                switch (rule) {
+                case pravidlo_pivotu::k: EXPECT_EQ(s.pozice, k - 1); break;
+                case pravidlo_pivotu::stred: EXPECT_EQ(s.pozice, stred); break;
+                case pravidlo_pivotu::prvni: EXPECT_EQ(s.pozice, s.i); break;
+                case pravidlo_pivotu::median3: {
+                    std::vector<int> tri{klic_na(s.i), klic_na(stred), klic_na(s.j)};
+                    std::sort(tri.begin(), tri.end());
+                    EXPECT_EQ(klic_na(s.pozice), tri[1]);
+                    break;
+                }
+                case pravidlo_pivotu::nahodny: break;
+                }
+                EXPECT_EQ(s.klic, klic_na(s.pozice));
+            } else if (s.co == druh::konec_kola) {
+                ASSERT_TRUE(kolo) << "a round's end closes a round";
+                kolo = false;
+                EXPECT_EQ(s.min != 0, s.j < k - 1) << "right of i: j has passed the target";
+                EXPECT_EQ(s.max != 0, s.i > k - 1) << "left of j: i has passed the target";
+                EXPECT_TRUE(od <= s.j + 1 && s.j <= s.i && s.i <= po + 1) << "the scans met or crossed inside the range";
+                if (s.min)
+                    od = s.i;
+                if (s.max)
+                    po = s.j;
+                if (od >= po) {
+                    EXPECT_EQ(x, z.pocet() - 1) << "the answer's last step";
+                } else {
+                    EXPECT_TRUE(x + 1 < z.pocet() && z[x + 1].co == druh::usek) << "another round follows";
+                }
             } else {
-                EXPECT_TRUE(x + 1 < z.pocet() && z[x + 1].co == druh::usek) << "another round follows";
+                ASSERT_TRUE(kolo) << "an exchange inside a round";
+                ASSERT_EQ(s.co, druh::vymena);
+                ASSERT_TRUE(0 <= s.i && s.i <= s.j && s.j < n);
+                std::swap(stav[static_cast<std::size_t>(s.i)], stav[static_cast<std::size_t>(s.j)]);
+                ++vymen;
             }
-        } else {
-            ASSERT_TRUE(kolo) << "an exchange inside a round";
-            ASSERT_EQ(s.co, druh::vymena);
-            ASSERT_TRUE(0 <= s.i && s.i <= s.j && s.j < n);
-            std::swap(stav[static_cast<std::size_t>(s.i)], stav[static_cast<std::size_t>(s.j)]);
-            ++vymen;
         }
     }
     EXPECT_FALSE(kolo) << "the last round has ended";
@@ -208,12 +223,18 @@ TEST(Kroky, RozdelOnEveryOrderOfSmallArrays) {
         int n = static_cast<int>(klice.size());
         for (int k = -1; k <= n + 2; ++k) {
             for (pravidlo_pivotu rule : PRAVIDLA) {
-                SCOPED_TRACE("keys " + testing::PrintToString(klice) + " k " + std::to_string(k) + " rule " +
-                             nazvy_pravidel[static_cast<int>(rule)]);
                 over_rozdel(klice, k, rule, static_cast<std::uint32_t>(k + 7));
+                // (Said after the first failure, not traced before each of
+                // the 2.8 million cases: under an emulator the traces' text
+                // was most of the test's time.)
+                if (testing::Test::HasFailure()) {
+                    ADD_FAILURE() << "keys " << testing::PrintToString(klice) << " k " << k << " rule "
+                                  << nazvy_pravidel[static_cast<int>(rule)];
+                    return false;
+                }
             }
         }
-        return !testing::Test::HasFailure();
+        return true;
     });
     EXPECT_EQ(konzole.vypsano(), "") << "a read strayed outside the array";
 }
@@ -278,43 +299,46 @@ void over_k_max(const std::vector<int> &klice, int k) {
 
     int min = -32769, max = 32768;
     EXPECT_EQ(z.pocet(), m == -1 ? n : m + 1);
-    for (int x = 0; x < z.pocet(); ++x) {
-        const krok &s = z[x];
-        SCOPED_TRACE("step " + std::to_string(x));
-        ASSERT_EQ(s.i, x);
-        int klic = klice[static_cast<std::size_t>(x)];
-        EXPECT_EQ(s.klic, klic);
-        if (s.co == druh::mimo_okno) {
-            EXPECT_TRUE(klic <= min || klic >= max);
-            continue;
-        }
-        ASSERT_EQ(s.co, druh::kandidat);
-        EXPECT_TRUE(min < klic && klic < max);
-        int vetsich = static_cast<int>(std::count_if(klice.begin(), klice.end(), [&](int h) { return h > klic; }));
-        switch (s.jak) {
-        case verdikt::je_to_on:
-            EXPECT_EQ(s.vetsich, vetsich);
-            EXPECT_EQ(s.vetsich, k - 1);
-            EXPECT_EQ(x, m) << "the answer is the last step";
-            break;
-        case verdikt::mensi:
-            EXPECT_EQ(s.vetsich, vetsich);
-            EXPECT_LT(s.vetsich, k - 1);
-            max = klic;
-            break;
-        case verdikt::vetsi:
-            // counting stops once it has passed k
-            EXPECT_LE(s.vetsich, vetsich);
-            EXPECT_GT(s.vetsich + 1, k);
-            min = klic;
-            break;
-        }
-        if (s.jak != verdikt::je_to_on) {
-            EXPECT_EQ(s.min, min);
-            EXPECT_EQ(s.max, max);
-        }
-        if (je_odpoved && s.jak != verdikt::je_to_on) {
-            EXPECT_TRUE(min < odpoved && odpoved < max) << "the window lost the answer";
+    {
+        int x = 0;
+        na_kroku kde{x};
+        for (; x < z.pocet(); ++x) {
+            const krok &s = z[x];
+            ASSERT_EQ(s.i, x);
+            int klic = klice[static_cast<std::size_t>(x)];
+            EXPECT_EQ(s.klic, klic);
+            if (s.co == druh::mimo_okno) {
+                EXPECT_TRUE(klic <= min || klic >= max);
+                continue;
+            }
+            ASSERT_EQ(s.co, druh::kandidat);
+            EXPECT_TRUE(min < klic && klic < max);
+            int vetsich = static_cast<int>(std::count_if(klice.begin(), klice.end(), [&](int h) { return h > klic; }));
+            switch (s.jak) {
+            case verdikt::je_to_on:
+                EXPECT_EQ(s.vetsich, vetsich);
+                EXPECT_EQ(s.vetsich, k - 1);
+                EXPECT_EQ(x, m) << "the answer is the last step";
+                break;
+            case verdikt::mensi:
+                EXPECT_EQ(s.vetsich, vetsich);
+                EXPECT_LT(s.vetsich, k - 1);
+                max = klic;
+                break;
+            case verdikt::vetsi:
+                // counting stops once it has passed k
+                EXPECT_LE(s.vetsich, vetsich);
+                EXPECT_GT(s.vetsich + 1, k);
+                min = klic;
+                break;
+            }
+            if (s.jak != verdikt::je_to_on) {
+                EXPECT_EQ(s.min, min);
+                EXPECT_EQ(s.max, max);
+            }
+            if (je_odpoved && s.jak != verdikt::je_to_on) {
+                EXPECT_TRUE(min < odpoved && odpoved < max) << "the window lost the answer";
+            }
         }
     }
     EXPECT_EQ(z.vymen_celkem(), 0);
@@ -333,10 +357,13 @@ TEST(Kroky, KMaxOnEveryOrderOfSmallArrays) {
     kazde_poradi(8, [](const std::vector<int> &klice) {
         int n = static_cast<int>(klice.size());
         for (int k : {-32768, -1, 0, 1, 2, n - 1, n, n + 1, n + 2, 32767}) {
-            SCOPED_TRACE("keys " + testing::PrintToString(klice) + " k " + std::to_string(k));
             over_k_max(klice, k);
+            if (testing::Test::HasFailure()) {
+                ADD_FAILURE() << "keys " << testing::PrintToString(klice) << " k " << k;
+                return false;
+            }
         }
-        return !testing::Test::HasFailure();
+        return true;
     });
     EXPECT_EQ(konzole.vypsano(), "");
 }
