@@ -47,11 +47,12 @@ struct bez_kroku {
     bool porovnani(bool b) { return b; }
 };
 
-// The steps of one answer, in order, as many as it takes: kept in memory
-// from the C allocator, in blocks of 64, 128, 256... steps, one more as it
-// fills, none ever moved (and no realloc, whose symbol every run would
-// pay to bind). An exchange keeps its two positions; the listing after it
-// is replayed when the steps are printed.
+// The steps of one answer, in order, as many as it takes: the first 64 in
+// the record itself (an answer on a few keys needs no more, and no
+// allocation), then in blocks of 128, 256... steps from the C allocator,
+// one more as it fills, none ever moved (and no realloc, whose symbol
+// every run would pay to bind). An exchange keeps its two positions; the
+// listing after it is replayed when the steps are printed.
 class zaznam_kroku {
 public:
     enum class druh : unsigned char { usek, vymena, konec_kola, kandidat, mimo_okno };
@@ -73,8 +74,8 @@ public:
     zaznam_kroku(const zaznam_kroku &) = delete;
     zaznam_kroku &operator=(const zaznam_kroku &) = delete;
     ~zaznam_kroku() {
-        for (krok *b : bloky)
-            std::free(b);
+        for (int b = 1; b < bloku; ++b)
+            std::free(bloky[b]);
     }
 
     void usek(int min, int max, int klic, int k) {
@@ -116,8 +117,8 @@ public:
     bool bez_pameti() const { return chybi; }
 
 private:
-    // Block b holds 64 << b steps, from step zacatek(b) on: 25 of them hold
-    // more steps than an int counts.
+    // Block b holds 64 << b steps, from step zacatek(b) on (block 0 is
+    // `prvni`): 25 of them hold more steps than an int counts.
     static constexpr int bloku = 25;
     static constexpr int zacatek(int b) { return 64 * ((1 << b) - 1); }
     static int blok(int x) { return std::bit_width(static_cast<unsigned>(x / 64 + 1)) - 1; }
@@ -127,7 +128,7 @@ private:
             return nullptr;
         if (zapsano == mista) {
             const int b = blok(zapsano);
-            void *m = chybi || b >= bloku ? nullptr : std::calloc(std::size_t{64} << b, sizeof(krok));
+            void *m = b == 0 ? prvni : chybi || b >= bloku ? nullptr : std::calloc(std::size_t{64} << b, sizeof(krok));
             if (!m) {
                 chybi = true;
                 return nullptr;
@@ -140,6 +141,7 @@ private:
     }
 
     bool jen_pocty;
+    krok prvni[64];
     krok *bloky[bloku] = {};
     int zapsano = 0;
     int mista = 0;
