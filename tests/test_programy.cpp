@@ -774,9 +774,12 @@ TEST(Programy, ALongSessionIsItsQuestionsOneAtATime) {
 }
 
 // When the memory for an answer's steps cannot be had, the run says so
-// after that answer's line and ends with the out-of-memory status: at the
-// first answer (the keys and the copy the steps are replayed on had theirs),
-// and at the second (the first answer's steps were had, and freed).
+// after that answer's line and ends with the out-of-memory status. On 200
+// keys an answer may take more steps than the record holds without the
+// allocator (64): the first answer such, after the keys and the copy the
+// steps are replayed on had theirs (2 callocs let through); a later one,
+// after answers that took none; and after one whose steps were had and
+// freed (3).
 TEST(Programy, NoMemoryForTheSteps) {
     JEN_POSIX("a preloaded library takes the memory");
 #ifdef SANITIZER
@@ -784,25 +787,41 @@ TEST(Programy, NoMemoryForTheSteps) {
 #else
     if (pod_emulatorem())
         GTEST_SKIP() << "a preloaded library would reach the emulator, not the program";
-    for (const testovany &p : PROGRAMY) {
-        SCOPED_TRACE(p.nazev);
-        auto beh = [&](const char *uspechu) {
+    std::string klice;
+    for (int i = 0; i < 200; ++i)
+        klice += std::to_string(i * 73 % 200 + 1) + " ";
+    struct radek {
+        const char *nazev;
+        int k1, k2;
+        const char *uspechu;
+        int selze; // the question that runs out: 1 or 2
+    };
+    const radek tab[] = {
+        {"rozdel", 100, 50, "2", 1},
+        {"rozdel", 200, 100, "2", 2},
+        {"poradi", 100, 50, "2", 1},
+        {"poradi", 100, 50, "3", 2},
+    };
+    for (const radek &t : tab) {
+        SCOPED_TRACE(std::string(t.nazev) + " " + std::to_string(t.k1) + " " + std::to_string(t.k2) + ", " + t.uspechu +
+                     " callocs");
+        const std::string cesta = PROGRAMY[std::string(t.nazev) == "rozdel" ? 0 : 1].cesta;
+        const std::string vstup = std::to_string(t.k1) + "\n" + std::to_string(t.k2) + "\n-1\n";
+        auto beh = [&](std::vector<std::string> obal) {
             slozka_behu s;
             pripojeni spojeni;
-            spojeni.argumenty = {"--kroky"};
-            return spust_v(s, p.cesta, {PRIKLAD}, "3\n7\n-1\n",
-                           {"env", "LD_PRELOAD=" BEZ_PAMETI, std::string("PRVKY_CALLOC_USPECHU=") + uspechu}, spojeni);
+            spojeni.argumenty = {"--kroky", "--pocet", "200"};
+            return spust_v(s, cesta, klicovy_soubor(klice), vstup, obal, spojeni);
         };
-        slozka_behu s;
-        pripojeni spojeni;
-        spojeni.argumenty = {"--kroky"};
-        const std::string cele = spust_v(s, p.cesta, {PRIKLAD}, "3\n7\n-1\n", {}, spojeni).vystup;
-        const std::string prvni = cele.substr(0, cele.find(" hledam 7 "));
-        vysledek v = beh("2");
-        EXPECT_EQ(v.vystup, ZACATEK + hledam(3, 8) + "Nedostatek pameti\n");
-        EXPECT_EQ(v.status, 3);
-        v = beh("3");
-        EXPECT_EQ(v.vystup, prvni + " hledam 7 nejvetsi prvek: 4\nNedostatek pameti\n");
+        const std::string cele = beh({}).vystup;
+        const int k = t.selze == 1 ? t.k1 : t.k2;
+        const std::size_t kde = cele.find(" hledam " + std::to_string(k) + " ", t.selze == 1 ? 0 : cele.find(" hledam ") + 1);
+        ASSERT_NE(kde, std::string::npos);
+        const std::size_t konec_radku = cele.find('\n', kde);
+        // (The answer asked for more steps than the record holds.)
+        ASSERT_GT(std::count(cele.begin() + static_cast<std::ptrdiff_t>(konec_radku), cele.end(), '\n'), 64);
+        vysledek v = beh({"env", "LD_PRELOAD=" BEZ_PAMETI, std::string("PRVKY_CALLOC_USPECHU=") + t.uspechu});
+        EXPECT_EQ(v.vystup, cele.substr(0, konec_radku + 1) + "Nedostatek pameti\n");
         EXPECT_EQ(v.status, 3);
         EXPECT_EQ(v.chyby, "");
     }
