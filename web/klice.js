@@ -1,5 +1,6 @@
 // The key file's text, as the editor meets it: what in it the program
-// reads as no number, and keys made for a lesson from a seed. No DOM.
+// reads as no number, keys made for a lesson from a seed, and the text the
+// editor was left with, kept in the browser. No DOM.
 'use strict';
 
 (() => {
@@ -48,5 +49,27 @@
     return r;
   }
 
-  window.stranka.klice = { podezrele, vygeneruj };
+  // The editor's text kept with the number of keys it was left with (a
+  // restored file of other than ten keys would be refused without it):
+  // { text, pocet } or null, pocet null when none was kept; and keeping
+  // them (pocet null: the text alone). (No storage, as in a private window
+  // or a page from a disk in some browsers: nothing is kept.)
+  function ulozene() {
+    try {
+      const text = localStorage.getItem('prvky-klice');
+      return text === null ? null : { text, pocet: localStorage.getItem('prvky-pocet') };
+    } catch {
+      return null;
+    }
+  }
+  function uloz(text, pocet) {
+    try {
+      localStorage.setItem('prvky-klice', text);
+      if (pocet !== null) localStorage.setItem('prvky-pocet', String(pocet));
+    } catch {
+      // (Nowhere to keep them.)
+    }
+  }
+
+  window.stranka.klice = { podezrele, vygeneruj, ulozene, uloz };
 })();

@@ -233,19 +233,11 @@
   // -- the key file ---------------------------------------------------------------
 
   // The editor's text: the link's, or what the learner left in it last
-  // time (kept in the browser, with the number of keys it was left with,
-  // without which a restored file of other than ten keys would be
-  // refused), or the example keys.
-  const ulozeno = (klic) => {
-    try {
-      return localStorage.getItem(klic);
-    } catch {
-      return null; // (No storage: a private window, a page from a disk in some browsers.)
-    }
-  };
-  const ulozene = ulozeno('prvky-klice');
-  klice.value = odkaz.has('klice') ? odkaz.get('klice') : ulozene !== null ? ulozene : fakta.priklad;
-  if (!odkaz.has('klice') && ulozene !== null && ulozeno('prvky-pocet') !== null) volbaPoctu.value = ulozeno('prvky-pocet');
+  // time, with the number of keys it was left with (klice.js), or the
+  // example keys.
+  const ulozene = editorKlicu.ulozene();
+  klice.value = odkaz.has('klice') ? odkaz.get('klice') : ulozene ? ulozene.text : fakta.priklad;
+  if (!odkaz.has('klice') && ulozene && ulozene.pocet !== null) volbaPoctu.value = ulozene.pocet;
   if (NAZVY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
   if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
   if (fakta.pravidla.includes(odkaz.get('pivot'))) volbaPivotu.value = odkaz.get('pivot');
@@ -267,16 +259,8 @@
     klice.focus();
   });
   klice.addEventListener('input', zkontrolujKlice);
-  // (The keys and their number are kept together, as the editor holds
-  // them now; a number the page does not take is not kept.)
-  const uloz = () => {
-    try {
-      localStorage.setItem('prvky-klice', klice.value);
-      if (platnyPocet() !== null) localStorage.setItem('prvky-pocet', volbaPoctu.value);
-    } catch {
-      // (Nowhere to keep them.)
-    }
-  };
+  // (With their number, unless the page does not take it.)
+  const uloz = () => editorKlicu.uloz(klice.value, platnyPocet());
   klice.addEventListener('input', uloz);
 
   // Keys for a lesson: as many distinct random ones as the key file
@@ -313,7 +297,7 @@
   Object.assign(volbaPoctu, { min: NA_STRANCE.od, max: NA_STRANCE.do });
   volbaPoctu.addEventListener('change', () => {
     if (pocet() !== null) napis(varovani, () => '');
-    if (ulozeno('prvky-klice') !== null) uloz();
+    if (editorKlicu.ulozene()) uloz();
   });
   // A link with a seed and no keys: the keys that seed gives.
   // (Said once the editor's own check has run, below.)
