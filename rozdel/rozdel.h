@@ -27,8 +27,8 @@ template <class P, class K, class V> int rozdel_po_krocich(P *p, int k, K &kroky
     k = k - 1;
     int min = 0;
     int max = p->pocet() - 1;
-    // [0, min) holds only keys larger than any in [min, max], (max, n) only
-    // smaller ones, and position k lies in [min, max]: the answer is there.
+    // [0, min) holds only keys larger than the answer, (max, n) only smaller
+    // ones, and position k lies in [min, max]: the answer is there.
     while (min < max) {
         assert(0 <= min && min <= k && k <= max && max < p->pocet());
         int m = pivot.pozice(p, min, max, k, kroky);

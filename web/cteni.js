@@ -196,7 +196,16 @@
     return (o.stavy = st);
   }
 
-  const cteni = { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, otazkaV, novyCtenar, stavy };
+  // The line of the routine a state of `stavy` comes from, by the name its
+  // call has in the routine's code (web/kod.cjs): its step's kind, a
+  // verdict's own line, the return of an answer or of none.
+  function radekKroku(s, o) {
+    if (s.druh === 'kandidat') return 'kandidat:' + s.krok.verdikt;
+    if (s.druh === 'konec') return o.odpoved === null ? 'bez_odpovedi' : 'navrat';
+    return s.druh;
+  }
+
+  const cteni = { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, otazkaV, novyCtenar, stavy, radekKroku };
   if (typeof module === 'object' && module.exports) module.exports = cteni;
   else (window.stranka = window.stranka || {}).cteni = cteni;
 })();

@@ -5,15 +5,9 @@
 'use strict';
 
 (() => {
-  const { zdrojak, texty } = window.stranka;
+  const { zdrojak, texty, cteni } = window.stranka;
   const { t, napis } = texty;
-
-  // The line a state of cteni.stavy comes from, as zdrojak.js names it.
-  function radekKroku(s, o) {
-    if (s.druh === 'kandidat') return 'kandidat:' + s.krok.verdikt;
-    if (s.druh === 'konec') return o.odpoved === null ? 'bez_odpovedi' : 'navrat';
-    return s.druh;
-  }
+  const { radekKroku } = cteni;
 
   // The view in a panel's elements (`el(id)`).
   function novy(el) {
@@ -56,8 +50,11 @@
     function popis() {
       if (!zobrazeno) return;
       const { s, o, i } = zobrazeno;
-      const veta = () => t('proc-' + (s.druh === 'vymena' && s.krok.i === s.krok.j ? 'vymena-sebe' : radekKroku(s, o)), s, o);
+      const { id, fakta } = texty.proc(s, o);
+      const veta = () => t(id, s, o);
       napis(proc, veta);
+      // (What the sentence claims, as data: README, "data-fakta".)
+      proc.dataset.fakta = JSON.stringify(fakta);
       napis(hlaseni, () => t('kod-radek', i + 1, zdrojak[program].radky[i].trim()) + ' ' + veta());
     }
 
@@ -82,6 +79,7 @@
         zobrazeno = null;
         viditelnost();
         napis(proc, () => '');
+        delete proc.dataset.fakta;
         napis(hlaseni, () => '');
       },
       povol(ano) {
@@ -92,5 +90,5 @@
     };
   }
 
-  window.stranka.kod = { novy, radekKroku };
+  window.stranka.kod = { novy };
 })();

@@ -87,10 +87,10 @@
     (s, o) => 'The routine is given the array and k = ' + o.k + (o.odpoved === null ? '.'
       : ': it looks for the key that would stand at position ' + (o.k - 1) + ' if the array were sorted largest first.')],
     'proc-usek': [(s) => 'Klíče před pozicí ' + s.krok.od + ' jsou větší a klíče za pozicí ' + s.krok.po
-      + ' menší než všechny v úseku, takže odpověď je v něm. Pivot ' + s.krok.pivot + ' (z pozice ' + s.krok.pozice
+      + ' menší než odpověď, takže odpověď je v úseku. Pivot ' + s.krok.pivot + ' (z pozice ' + s.krok.pozice
       + ', podle pravidla pivotu) úsek rozdělí: levé hledání i jde zleva, pravé j zprava.',
     (s) => 'The keys before position ' + s.krok.od + ' are larger, and those after position ' + s.krok.po
-      + ' smaller, than all in the range, so the answer is in it. Pivot ' + s.krok.pivot + ' (from position ' + s.krok.pozice
+      + ' smaller, than the answer, so the answer is in the range. Pivot ' + s.krok.pivot + ' (from position ' + s.krok.pozice
       + ', by the pivot rule) splits it: the left scan i goes from the left, the right scan j from the right.'],
     'proc-vymena': [(s) => 'Levé hledání se zastavilo na pozici ' + s.krok.i + ' u klíče ' + s.krok.poradi[s.krok.j]
       + ', který není větší než pivot; pravé na pozici ' + s.krok.j + ' u klíče ' + s.krok.poradi[s.krok.i]
@@ -106,17 +106,17 @@
       const { i, j, vysledek } = s.krok;
       const hledana = 'hledanou pozici ' + (o.k - 1);
       return 'Hledání skončila na i = ' + i + ' a j = ' + j + '. ' + {
-        dal_vpravo: 'j je před pozicí ' + (o.k - 1) + ', takže až po j jsou jen větší klíče než odpověď: další kolo začne na i.',
-        dal_vlevo: 'i je za pozicí ' + (o.k - 1) + ', takže od i dál jsou jen menší klíče než odpověď: další kolo skončí na j.',
+        dal_vpravo: 'j je před pozicí ' + (o.k - 1) + ', takže před i jsou jen klíče větší než odpověď: další kolo začne na i.',
+        dal_vlevo: 'i je za pozicí ' + (o.k - 1) + ', takže za j jsou jen klíče menší než odpověď: další kolo skončí na j.',
         nalezeno: 'i prošlo za ' + hledana + ' a j před ni: mezi nimi zbyl jen pivot, a ten je odpovědí.',
-        znovu: 'Sešla se na ' + hledana + ', aniž se minula: nic se nevyloučilo a týž úsek dostane další kolo.',
+        znovu: 'Sešla se na hledané pozici ' + (o.k - 1) + ', aniž se minula: nic se nevyloučilo a týž úsek dostane další kolo.',
       }[vysledek];
     }, (s, o) => {
       const { i, j, vysledek } = s.krok;
       const hledana = 'the target position ' + (o.k - 1);
       return 'The scans ended at i = ' + i + ' and j = ' + j + '. ' + {
-        dal_vpravo: 'j is before position ' + (o.k - 1) + ', so up to j there are only keys larger than the answer: the next round starts at i.',
-        dal_vlevo: 'i is past position ' + (o.k - 1) + ', so from i on there are only keys smaller than the answer: the next round ends at j.',
+        dal_vpravo: 'j is before position ' + (o.k - 1) + ', so before i there are only keys larger than the answer: the next round starts at i.',
+        dal_vlevo: 'i is past position ' + (o.k - 1) + ', so after j there are only keys smaller than the answer: the next round ends at j.',
         nalezeno: 'i went past ' + hledana + ' and j before it: only the pivot is left between them, and it is the answer.',
         znovu: 'They met at ' + hledana + ' without passing each other: nothing was ruled out, and the same range gets another round.',
       }[vysledek];
@@ -139,8 +139,8 @@
     (s, o) => 'At least ' + s.krok.vetsich + ' keys are larger than ' + s.krok.klic + ', more than k − 1 = ' + (o.k - 1)
       + ' (counting stopped there): ' + s.krok.klic + ' is too small to be the answer. The key sought is larger, so the window\'s lower end rises to '
       + s.krok.klic + '.'],
-    'proc-navrat': [(s, o) => 'Hotovo: rutina vrátí pozici odpovědi ' + o.odpoved + '.',
-      (s, o) => 'Done: the routine returns the position of the answer, ' + o.odpoved + '.'],
+    'proc-navrat': [(s, o) => 'Hotovo: rutina vrátí ' + s.poradi.indexOf(o.odpoved) + ', pozici odpovědi ' + o.odpoved + '.',
+      (s, o) => 'Done: the routine returns ' + s.poradi.indexOf(o.odpoved) + ', the position of the answer ' + o.odpoved + '.'],
     'proc-bez_odpovedi': [(s, o) => 'Žádný klíč není ' + o.k + '. největší mezi ' + o.pred.length + ' klíči, takže rutina vrátí −1.',
       (s, o) => 'No key is the ' + radova(o.k) + ' largest of ' + o.pred.length + ' keys, so the routine returns −1.'],
 
@@ -292,6 +292,59 @@
       (n) => 'Both methods gave the same answers (' + anglicky(n, 'question', 'questions') + ').'],
   };
 
+  // What each sentence of #proc claims, as data (data-fakta, the README's
+  // interfaces): facts about the array as the step shows it (`pred`: as it
+  // was before the step), taken from the values the step's lines printed,
+  // never worked out here; web/testy/tvrzeni.test.cjs holds every one
+  // against the array the programs listed.
+  const c = Number;
+  const POZICE = (pozice, klic, pred) => ({ pozice, klic: c(klic), ...(pred ? { pred } : {}) });
+  // (Facts of the answer only where there is one: poradi weighs keys for
+  // a k that has none too.)
+  const S_ODPOVEDI = (o, f) => (o.odpoved === null ? [] : [f(c(o.odpoved))]);
+  const FAKTA = {
+    'proc-usek': (s, o) => [
+      ...S_ODPOVEDI(o, (a) => ({ od: 0, do: s.krok.od - 1, vetsi_nez: a })),
+      ...S_ODPOVEDI(o, (a) => ({ od: s.krok.po + 1, do: s.poradi.length - 1, mensi_nez: a })),
+      ...S_ODPOVEDI(o, (a) => ({ od: s.krok.od, do: s.krok.po, obsahuje: a })),
+      POZICE(s.krok.pozice, s.krok.pivot),
+    ],
+    // (An exchange's line lists the array after it: each key stopped at
+    // stands now where the other scan stopped.)
+    'proc-vymena': (s) => [
+      POZICE(s.krok.i, s.krok.poradi[s.krok.j], true), { od: s.krok.i, do: s.krok.i, nejvyse: c(s.pivot), pred: true },
+      POZICE(s.krok.j, s.krok.poradi[s.krok.i], true), { od: s.krok.j, do: s.krok.j, nejmene: c(s.pivot), pred: true },
+    ],
+    'proc-vymena-sebe': (s) => [POZICE(s.krok.i, s.krok.poradi[s.krok.i]), POZICE(s.krok.i, s.pivot)],
+    'proc-konec_kola': (s, o) => ({
+      dal_vpravo: () => [{ od: 0, do: s.krok.i - 1, vetsi_nez: c(o.odpoved) }],
+      dal_vlevo: () => [{ od: s.krok.j + 1, do: s.poradi.length - 1, mensi_nez: c(o.odpoved) }],
+      nalezeno: () => [POZICE(s.krok.j + 1, s.pivot), POZICE(s.krok.i - 1, s.pivot), { odpoved: c(s.pivot) }],
+      znovu: () => [],
+    })[s.krok.vysledek](),
+    'proc-mimo_okno': (s, o) => [
+      POZICE(s.krok.pozice, s.krok.klic),
+      ...(s.okno ? [...S_ODPOVEDI(o, (a) => ({ klic: a, okno: s.okno, uvnitr: true })), { klic: c(s.krok.klic), okno: s.okno, uvnitr: false }] : []),
+    ],
+    'proc-kandidat:je_to_on': (s) => [POZICE(s.krok.pozice, s.krok.klic), { klic: c(s.krok.klic), vetsich: s.krok.vetsich },
+      { odpoved: c(s.krok.klic) }],
+    'proc-kandidat:mensi': (s, o) => [POZICE(s.krok.pozice, s.krok.klic), { klic: c(s.krok.klic), vetsich: s.krok.vetsich },
+      ...S_ODPOVEDI(o, (a) => ({ od: s.krok.pozice, do: s.krok.pozice, vetsi_nez: a })),
+      ...S_ODPOVEDI(o, (a) => ({ klic: a, okno: s.okno, uvnitr: true }))],
+    'proc-kandidat:vetsi': (s, o) => [POZICE(s.krok.pozice, s.krok.klic), { klic: c(s.krok.klic), vetsich: s.krok.vetsich, aspon: true },
+      ...S_ODPOVEDI(o, (a) => ({ od: s.krok.pozice, do: s.krok.pozice, mensi_nez: a })),
+      ...S_ODPOVEDI(o, (a) => ({ klic: a, okno: s.okno, uvnitr: true }))],
+    'proc-navrat': (s, o) => [POZICE(s.poradi.indexOf(o.odpoved), o.odpoved), { odpoved: c(o.odpoved) }],
+    'proc-bez_odpovedi': () => [{ odpoved: null }],
+  };
+
+  // Why state `s` of answer `o` happens: the sentence's id, and its facts.
+  function proc(s, o) {
+    const { radekKroku } = window.stranka.cteni;
+    const id = 'proc-' + (s.druh === 'vymena' && s.krok.i === s.krok.j ? 'vymena-sebe' : radekKroku(s, o));
+    return { id, fakta: FAKTA[id] ? FAKTA[id](s, o) : [] };
+  }
+
   let jazyk = window.prvkyJazyk.vychozi;
 
   // The sentence `id` in the page's language, with its values.
@@ -328,5 +381,5 @@
   }
 
   window.stranka = window.stranka || {};
-  window.stranka.texty = { t, popisKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
+  window.stranka.texty = { t, proc, popisKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
 })();

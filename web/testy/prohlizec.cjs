@@ -35,6 +35,7 @@ const path = require('path');
 const { spawn, spawnSync } = require('child_process');
 const { server, prohlizec, cesta } = require('./sluzby.cjs');
 const meze = require('./meze.cjs');
+const { plati } = require('./tvrzeni.cjs');
 
 const SITE = process.env.PRVKY_SITE;
 const LINUX = process.env.PRVKY_LINUX;
@@ -2339,6 +2340,37 @@ chromium('kod', async () => {
     assert.ok((await text(s, 'kod-hlaseni')).startsWith('Line '), 'the line and why, for a screen reader');
     await zavri(s);
   }
+});
+
+// What each reason claims, as data beside its words: at every step of an
+// answer, the facts in #proc's data-fakta hold on the bars as they stand
+// (those about the array before the step on the bars of the step before).
+// The answer 6 of the example keys (k = 5) has a round whose scans meet,
+// at its step 9: what stays is the range up to j, the key at j among it.
+vsude('proc-fakta', async () => {
+  const s = await otevri('?program=rozdel&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=5%0A&krok=9');
+  await s.cekej(() => window.prvky.krok() === 9 && document.getElementById('proc').dataset.fakta !== undefined);
+  const veta = await text(s, 'proc');
+  assert.match(veta, /^Hledání skončila na i = 6 a j = 6\. .*za j jsou jen klíče menší než odpověď/, veta);
+  const kroky = await s.eval(() => {
+    const r = [];
+    for (let x = 0; x < window.prvky.kroky(); x++) {
+      window.prvky.krok(x);
+      r.push({ pole: [...document.querySelectorAll('#pole [data-pozice]')].map((e) => Number(e.dataset.klic)),
+        fakta: JSON.parse(document.getElementById('proc').dataset.fakta), proc: document.getElementById('proc').textContent });
+    }
+    return r;
+  });
+  assert.equal(kroky.length, 15, 'the answer\'s steps, its array before and after');
+  let faktu = 0;
+  kroky.forEach((k, x) => {
+    for (const f of k.fakta) {
+      faktu += 1;
+      assert.equal(plati(f, f.pred ? kroky[x - 1].pole : k.pole, 6), true, 'step ' + x + ': "' + k.proc + '" claims ' + JSON.stringify(f));
+    }
+  });
+  assert.ok(faktu >= 30, faktu + ' facts');
+  await zavri(s);
 });
 
 // -- how the cost grows -----------------------------------------------------------

@@ -1,0 +1,26 @@
+// A fact of #proc's data-fakta (the README lists their kinds) against the
+// array it is about: for the claims test (tvrzeni.test.cjs) and the
+// browser's (prohlizec.cjs).
+'use strict';
+
+// Fact `f` of a state, against `pole` (the array it is about, numbers) and
+// `odpoved` (the answer, or null): true, or why not.
+function plati(f, pole, odpoved) {
+  const usek = (a, b) => pole.slice(Math.max(a, 0), Math.min(b, pole.length - 1) + 1);
+  const v = (podminka, proc) => (podminka ? true : proc);
+  if ('vetsi_nez' in f) return v(usek(f.od, f.do).every((x) => x > f.vetsi_nez), 'a key there is not larger');
+  if ('mensi_nez' in f) return v(usek(f.od, f.do).every((x) => x < f.mensi_nez), 'a key there is not smaller');
+  if ('nejvyse' in f) return v(usek(f.od, f.do).every((x) => x <= f.nejvyse), 'a key there is larger');
+  if ('nejmene' in f) return v(usek(f.od, f.do).every((x) => x >= f.nejmene), 'a key there is smaller');
+  if ('obsahuje' in f) return v(usek(f.od, f.do).includes(f.obsahuje), 'the key is not there');
+  if ('pozice' in f) return v(pole[f.pozice] === f.klic, 'position ' + f.pozice + ' holds ' + pole[f.pozice]);
+  if ('vetsich' in f) {
+    const vetsich = pole.filter((x) => x > f.klic).length;
+    return v(f.aspon ? vetsich >= f.vetsich : vetsich === f.vetsich, vetsich + ' keys are larger');
+  }
+  if ('okno' in f) return v((f.okno[0] < f.klic && f.klic < f.okno[1]) === f.uvnitr, 'inside the window: ' + !f.uvnitr);
+  if ('odpoved' in f) return v(f.odpoved === odpoved, 'the answer is ' + odpoved);
+  return 'a fact of no known kind';
+}
+
+module.exports = { plati };

@@ -1,0 +1,122 @@
+// What #proc says of a step, held against the programs themselves: every
+// fact its sentence claims (data-fakta, texty.js) checked against the array
+// the programs listed, on every step of thousands of sessions of both
+// programs built for this machine (every pivot rule, 1 to 64 keys, random
+// and sorted keys, every k and two with no answer). The answer itself is
+// known here from the keys, not from what the program printed.
+// Usage: node --test tvrzeni.test.cjs
+//   (PRVKY_ROZDEL, PRVKY_PORADI: the programs; PRVKY_FAKTA: web/fakta.cpp's)
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const vm = require('vm');
+const { spawnSync } = require('child_process');
+const cteni = require('../cteni.js');
+const { plati } = require('./tvrzeni.cjs');
+
+const KOREN = path.join(__dirname, '..', '..');
+const PROGRAMY = { rozdel: process.env.PRVKY_ROZDEL, poradi: process.env.PRVKY_PORADI };
+
+// The page's texts, as the page has them: texty.js in a window of its own
+// with what fakta.cpp tells the page.
+function texty() {
+  const fakta = spawnSync(process.env.PRVKY_FAKTA, [path.join(KOREN, 'examples', 'cisla.txt')], { encoding: 'latin1' });
+  assert.equal(fakta.status, 0, fakta.stderr);
+  const okno = { stranka: { cteni }, prvkyJazyk: { vychozi: 'cs', preloz() {} } };
+  vm.runInNewContext(fakta.stdout, { window: okno });
+  vm.runInNewContext(fs.readFileSync(path.join(KOREN, 'web', 'texty.js'), 'utf8'), { window: okno });
+  return okno.stranka.texty;
+}
+
+// Keys of a session: n distinct ones, from a small generator of its own
+// (xorshift32), in the order `tvar` asks for.
+function klice(n, seed, tvar) {
+  let x = seed >>> 0 || 1;
+  const dalsi = () => {
+    x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0;
+    return x;
+  };
+  // (Some sets from a narrow range, some from the whole 16 bits.)
+  const rozsah = seed % 3 === 0 ? 65536 : 4 * n;
+  const mnozina = new Set();
+  while (mnozina.size < n) mnozina.add((dalsi() % rozsah) - (rozsah === 65536 ? 32768 : 0));
+  const k = [...mnozina];
+  if (tvar === 'vzestupne') k.sort((a, b) => a - b);
+  if (tvar === 'sestupne') k.sort((a, b) => b - a);
+  return k;
+}
+
+test('every fact #proc states holds, on every step of thousands of sessions', (t) => {
+  const { proc, t: veta } = texty();
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-tvrzeni-'));
+  const chyby = [];
+  const videno = {};
+  const vid = (co) => { videno[co] = (videno[co] || 0) + 1; };
+  let sezeni = 0, kroku = 0, faktu = 0;
+  try {
+    const behy = [...['k', 'stred', 'prvni', 'median3', 'nahodny'].map((pivot) => ['rozdel', pivot]), ['poradi', null]];
+    for (const [program, pivot] of behy) {
+      for (let n = 1; n <= 64; n++) {
+        for (const [x, tvar] of ['nahodne', 'nahodne', 'nahodne', 'nahodne', 'vzestupne', 'sestupne'].entries()) {
+          const seed = n * 1000 + x * 7 + (pivot || '').length;
+          const pole = klice(n, seed, tvar);
+          fs.writeFileSync(path.join(slozka, 'cisla.txt'), pole.join(' ') + '\n');
+          const argumenty = ['--kroky', '--pocet', String(n), ...(pivot ? ['--pivot', pivot, '--seed', String(seed)] : [])];
+          // (Every k and two with no answer, in an order of the seed's: the
+          // first one meets the keys as they were made, sorted or not.)
+          const otazky = klice(n + 2, seed, 'nahodne').map((x, i) => [x, i]).sort((p, q) => p[0] - q[0]).map(([, i]) => i);
+          const r = spawnSync(PROGRAMY[program], argumenty, { cwd: slozka, input: otazky.join('\n') + '\n-1\n', encoding: 'latin1', maxBuffer: 1 << 28 });
+          assert.equal(r.status, 0, program + ' ' + argumenty.join(' ') + ': ' + (r.error || r.stderr));
+          sezeni += 1;
+          const serazene = [...pole].sort((a, b) => b - a);
+          const ctenar = cteni.novyCtenar({ relistuje: program === 'rozdel', sKroky: true, drzet: Infinity });
+          const odpovedi = ctenar.pridej(r.stdout).filter((u) => u.druh === 'odpoved').map((u) => u.odpoved);
+          assert.equal(odpovedi.length, otazky.length, 'every question answered');
+          for (const o of odpovedi) {
+            const odpoved = o.k >= 1 && o.k <= n ? serazene[o.k - 1] : null;
+            const st = cteni.stavy(o);
+            const cisla = new Map();
+            const jakoCisla = (poradi) => cisla.get(poradi) || cisla.set(poradi, poradi.map(Number)).get(poradi);
+            st.forEach((s, i) => {
+              const { id, fakta } = proc(s, o);
+              kroku += 1;
+              vid(id);
+              if (s.druh === 'konec_kola' && s.krok.i === s.krok.j) vid('i = j');
+              if (s.druh === 'konec_kola') vid(s.krok.vysledek);
+              if (s.druh === 'kandidat' && s.okno && (s.okno[0] < -32768 || s.okno[1] > 32767)) vid('a window without a bound');
+              if (s.druh === 'kandidat' && s.krok.aspon) vid('aspon');
+              assert.ok(veta(id, s, o).length > 20, id + ': a sentence');
+              for (const f of fakta) {
+                faktu += 1;
+                const pred = f.pred ? st[i - 1].poradi : s.poradi;
+                const vysledek = plati(f, jakoCisla(pred), odpoved);
+                if (vysledek !== true && chyby.filter((x) => x.startsWith(id + ': ')).length < 2) {
+                  chyby.push(id + ': ' + program + (pivot ? ' --pivot ' + pivot + ' --seed ' + seed : '') + ' on ' + pole.join(' ')
+                    + ', k = ' + o.k + ', step ' + i + ' (' + (s.krok ? s.krok.text || s.druh : s.druh) + '): "'
+                    + veta(id, s, o) + '" claims ' + JSON.stringify(f) + ', but ' + vysledek);
+                }
+                if (vysledek !== true) vid('false');
+              }
+            });
+          }
+        }
+      }
+    }
+  } finally {
+    fs.rmSync(slozka, { recursive: true, force: true });
+  }
+  t.diagnostic(sezeni + ' sessions, ' + kroku + ' steps, ' + faktu + ' facts checked');
+  assert.deepEqual(chyby, [], (videno.false || 0) + ' facts false');
+  // (Each kind of step and every hard case met, so that the facts of each
+  // were tried.)
+  for (const co of ['proc-pred', 'proc-usek', 'proc-vymena', 'proc-vymena-sebe', 'proc-konec_kola', 'proc-mimo_okno',
+    'proc-kandidat:je_to_on', 'proc-kandidat:mensi', 'proc-kandidat:vetsi', 'proc-navrat', 'proc-bez_odpovedi',
+    'i = j', 'znovu', 'a window without a bound', 'aspon']) {
+    assert.ok(videno[co] > 0, co + ' met');
+  }
+  assert.ok(sezeni >= 2000, sezeni + ' sessions');
+});
