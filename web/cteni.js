@@ -166,24 +166,26 @@
   // after it with the answer marked. Without steps, the one last state.
   // Each state: { druh, poradi, and as it applies usek, pivot, vymena,
   // skeny (where the two scans stand: an exchange's two positions, a
-  // round's end's i and j), vysledek, kandidat, okno, odpoved, krok (the
-  // step's record) }.
+  // round's end's i and j), vysledek, kandidat, okno, odpoved, cil (where
+  // partitioning seeks the answer: position k - 1, in each state of an
+  // answer that has rounds), krok (the step's record) }.
   function stavy(o) {
     if (o.stavy) return o.stavy;
-    const konec = (krok) => ({ druh: 'konec', poradi: o.po, odpoved: o.odpoved, krok });
+    const cil = o.odpoved !== null && o.kroky.some((k) => k.druh === 'usek') ? { cil: o.k - 1 } : {};
+    const konec = (krok) => ({ druh: 'konec', poradi: o.po, odpoved: o.odpoved, ...cil, krok });
     if (o.kroky.length === 0) return (o.stavy = [konec(null)]);
-    const st = [{ druh: 'pred', poradi: o.pred }];
+    const st = [{ druh: 'pred', poradi: o.pred, ...cil }];
     let poradi = o.pred, usek = null, pivot = null, okno = null;
     for (const krok of o.kroky) {
       if (krok.druh === 'usek') {
         usek = [krok.od, krok.po];
         pivot = krok.pivot;
-        st.push({ druh: 'usek', poradi, usek, pivot, krok });
+        st.push({ druh: 'usek', poradi, usek, pivot, ...cil, krok });
       } else if (krok.druh === 'vymena') {
         poradi = krok.poradi;
-        st.push({ druh: 'vymena', poradi, usek, pivot, vymena: [krok.i, krok.j], skeny: [krok.i, krok.j], krok });
+        st.push({ druh: 'vymena', poradi, usek, pivot, vymena: [krok.i, krok.j], skeny: [krok.i, krok.j], ...cil, krok });
       } else if (krok.druh === 'konec_kola') {
-        st.push({ druh: 'konec_kola', poradi, usek, pivot, skeny: [krok.i, krok.j], vysledek: krok.vysledek, krok });
+        st.push({ druh: 'konec_kola', poradi, usek, pivot, skeny: [krok.i, krok.j], vysledek: krok.vysledek, ...cil, krok });
       } else if (krok.druh === 'mimo_okno') {
         st.push({ druh: 'mimo_okno', poradi: o.pred, kandidat: krok.pozice, okno, krok });
       } else if (krok.druh === 'kandidat') {

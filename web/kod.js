@@ -49,24 +49,27 @@
 
     function popis() {
       if (!zobrazeno) return;
-      const { s, o, i } = zobrazeno;
+      const { s, o, i, tazany } = zobrazeno;
       const { id, fakta } = texty.proc(s, o);
       const veta = () => t(id, s, o);
       napis(proc, veta);
       // (What the sentence claims, as data: README, "data-fakta".)
       proc.dataset.fakta = JSON.stringify(fakta);
-      napis(hlaseni, () => t('kod-radek', i + 1, zdrojak[program].radky[i].trim()) + ' ' + veta());
+      const radek = () => t('kod-radek', i + 1, zdrojak[program].radky[i].trim());
+      napis(hlaseni, tazany ? radek : () => radek() + ' ' + veta());
     }
 
     return {
-      // Step `s` of answer `o` of program `nazev`.
-      ukaz(nazev, s, o) {
+      // Step `s` of answer `o` of program `nazev`; with `tazany`, the step
+      // an exercise asks for next, whose line is lit instead (#proc still
+      // says why `s` happened: the asked step's reason would tell its move).
+      ukaz(nazev, s, o, tazany = null) {
         if (nazev !== program) nakresli(nazev);
-        const i = zdrojak[nazev].kroky[radekKroku(s, o)];
+        const i = zdrojak[nazev].kroky[radekKroku(tazany || s, o)];
         for (const r of radky) r.removeAttribute('aria-current');
         const r = radky[i];
         r.setAttribute('aria-current', 'step');
-        zobrazeno = { s, o, i };
+        zobrazeno = { s, o, i, tazany };
         viditelnost();
         if (!doPohledu) requestAnimationFrame(posun);
         doPohledu = r;

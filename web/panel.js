@@ -215,9 +215,13 @@
 
     function precteno(beh, u) {
       if (u.druh === 'vypis') {
-        // (The listing a run opens with, drawn in the next frame.)
+        // (The listing a run opens with, drawn in the next frame, unless an
+        // exercise holds the bars by then: a link's first question may be
+        // in the same output.)
         if (!beh.naplanovanaOdpoved) {
-          requestAnimationFrame(() => { if (beh === panel.beh && !hrac.zobrazeni.odpoved) hrac.kresli({ poradi: beh.ctenar.klice }, false); });
+          requestAnimationFrame(() => {
+            if (beh === panel.beh && !hrac.zobrazeni.odpoved && !panel.zamceno()) hrac.kresli({ poradi: beh.ctenar.klice }, false);
+          });
         }
         return;
       }

@@ -16,7 +16,8 @@
     const ma = (z) => e.hasAttribute('data-' + z);
     e.children[0].textContent = [ma('pivot') && 'pivot', ma('vymena') && '⇄', ma('kandidat') && '?', ma('odpoved') && '★',
       ma('ruzny') && '≠', ma('vybrany') && '✓'].filter(Boolean).join(' ');
-    e.children[3].textContent = [ma('i') && 'i', ma('j') && 'j'].filter(Boolean).join(' ');
+    // (A scan that left the array stands beside its end bar, past it.)
+    e.children[3].textContent = [ma('j-pred') && '←j', ma('i') && 'i', ma('j') && 'j', ma('i-za') && 'i→'].filter(Boolean).join(' ');
   }
 
   // The bars in `pole`, one a key, drawn from a state; they slide to
@@ -73,6 +74,9 @@
         e.toggleAttribute('data-kandidat', s.kandidat === i);
         e.toggleAttribute('data-i', Boolean(s.skeny) && s.skeny[0] === i);
         e.toggleAttribute('data-j', Boolean(s.skeny) && s.skeny[1] === i);
+        e.toggleAttribute('data-i-za', Boolean(s.skeny) && s.skeny[0] === s.poradi.length && i === s.poradi.length - 1);
+        e.toggleAttribute('data-j-pred', Boolean(s.skeny) && s.skeny[1] === -1 && i === 0);
+        e.toggleAttribute('data-cil', s.cil === i);
         e.toggleAttribute('data-ruzny', Boolean(s.ruzne && s.ruzne.includes(i)));
         e.children[2].textContent = String(i);
         oznac(e);
@@ -96,7 +100,9 @@
 
     function popisPole() {
       const s = nakresleno;
-      for (const e of pole.children) e.children[4].textContent = t('sloupec', e.dataset.pozice, e.dataset.klic);
+      for (const e of pole.children) {
+        e.children[4].textContent = t('sloupec', e.dataset.pozice, e.dataset.klic) + (e.hasAttribute('data-cil') ? t('sloupec-cil') : '');
+      }
       pole.setAttribute('aria-label', !s ? t('pole') : t('pole-klice', s.poradi)
         + (s.odpoved !== undefined && s.odpoved !== null ? t('pole-odpoved', s.odpoved) : '')
         + (s.ruzne && s.ruzne.length ? t('pole-ruzne', s.ruzne) : ''));

@@ -62,6 +62,14 @@
       const bar = e.target.closest('.sloupec');
       if (bar) vyber([...pole.children].indexOf(bar));
     });
+    // (The cursor is the bar with focus, however it got it: the arrows, a
+    // screen reader's own navigation, a click, a script.)
+    pole.addEventListener('focusin', (e) => {
+      const i = [...pole.children].indexOf(e.target);
+      if (i < 0 || !chce() || i === kurzor) return;
+      kurzor = i;
+      tlacitka();
+    });
     pole.addEventListener('keydown', (e) => {
       if (!chce()) return;
       const n = pole.children.length;
@@ -73,7 +81,8 @@
         pole.children[kurzor].focus();
       } else if (e.key === ' ' || e.key === 'Enter') {
         e.preventDefault();
-        vyber(kurzor);
+        const i = [...pole.children].indexOf(e.target);
+        vyber(i >= 0 ? i : kurzor);
       }
     });
 
@@ -87,12 +96,13 @@
 
   // The score in `el`: the moves made with no error and not shown, of all,
   // with the errors and the steps shown as data.
-  function noveSkore(el) {
+  function noveSkore(el, elChyb) {
     const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 };
     function ukaz() {
       napis(el, () => t('skore-cviceni', pocty.bezPomoci, pocty.tahu));
       el.dataset.chyby = String(pocty.chyby);
       el.dataset.ukazano = String(pocty.ukazano);
+      elChyb.textContent = String(pocty.chyby);
     }
     return {
       pocty,
@@ -150,7 +160,13 @@
     const hlaseni = prvek('hlaseni-cviceni');
     const napoveda = prvek('napoveda-cviceni');
     const pole = panel.koren.querySelector('#pole');
-    const skore = noveSkore(prvek('skore-cviceni'));
+    const skore = noveSkore(prvek('skore-cviceni'), prvek('chyby-cviceni'));
+    // The hint, or after a wrong move what was wrong, on screen by the
+    // controls: each further wrong move says so again, counted.
+    const rada = (f, chyba = false) => {
+      napis(napoveda, f);
+      napoveda.classList.toggle('chyba-tahu', chyba);
+    };
     const { pocty } = skore;
     // The answer being made: its record (read from the held text), its
     // states, the one shown, and this move's errors so far.
@@ -196,11 +212,17 @@
     });
     const tlacitkaSloupcu = sloupce.tlacitka;
 
-    // State `x` of the answer drawn, its code line lit.
+    // State `x` of the answer drawn, with what the move asked next needs
+    // and nothing of its outcome: at a round's end the scans where its
+    // line has them; at a verdict the key it is on. The code lights the
+    // line of that move; #proc says why the last step happened.
     function ukaz(animuj) {
       const { o, st, x } = cviceni;
-      hrac.kresli(st[x], animuj);
-      hrac.kod.ukaz(panel.beh.nazev, st[x], o);
+      const s = st[x], dalsi = st[x + 1];
+      const ceka = dalsi && TAHY.includes(dalsi.druh) ? dalsi : null;
+      hrac.kresli(!ceka ? s : ceka.druh === 'konec_kola' ? { ...s, vymena: undefined, skeny: ceka.skeny }
+        : ceka.druh === 'vymena' ? s : { ...s, kandidat: ceka.kandidat }, animuj);
+      hrac.kod.ukaz(panel.beh.nazev, s, o, ceka);
       tlacitkaSloupcu();
     }
 
@@ -217,7 +239,7 @@
         return;
       }
       napis(vyzva, () => t('vyzva-' + s.druh, s, cviceni.o));
-      napis(napoveda, () => '');
+      rada(() => '');
       povol();
       tlacitkaSloupcu();
       zaostri();
@@ -232,6 +254,7 @@
       povol();
       tlacitkaSloupcu();
       napis(vyzva, () => t('cviceni-hotovo', o.k, o.odpoved));
+      rada(() => '');
       panel.term.focus();
       // (The next answer, when it was typed already, is held in its turn
       // and starts its own exercise here.)
@@ -249,7 +272,8 @@
         cviceni.chyb += 1;
         ukazSkore();
         const druh = s.druh === 'mimo_okno' ? 'kandidat' : s.druh;
-        napis(napoveda, () => t('napoveda-' + druh));
+        const kolikata = cviceni.chyb;
+        rada(() => t('cviceni-chyba', kolikata, t('napoveda-' + druh)), true);
         napis(hlaseni, () => t('cviceni-ne', t('napoveda-' + druh)));
         tlacitkaSloupcu();
         zaostri();
@@ -313,7 +337,8 @@
         povol();
         tlacitkaSloupcu();
         napis(vyzva, () => t('vyzva-cviceni'));
-        for (const e of [napoveda, hlaseni]) napis(e, () => '');
+        rada(() => '');
+        napis(hlaseni, () => '');
       },
       // The run was interrupted: the answer being made is gone with what
       // held it, and no move or shown step counts any more.
@@ -324,7 +349,7 @@
         povol();
         tlacitkaSloupcu();
         napis(vyzva, () => t('vyzva-prerusena'));
-        napis(napoveda, () => '');
+        rada(() => '');
       },
       // The bars were drawn anew (an answer shown): buttons again if wanted.
       prekresleno: tlacitkaSloupcu,

@@ -25,6 +25,8 @@
       rozdil = null;
     }
     vycisti();
+    // (The chart's text alternative is its caption: there before a point is.)
+    napis(prvek('popis-grafu'), () => t('popis-grafu', NEJVIC_BODU, '–', '–'));
 
     function kresli() {
       naplanovano = false;

@@ -247,13 +247,16 @@
       + '. Vyber dva sloupce, které se teď vymění (tentýž dvakrát pro výměnu se sebou).',
     (s) => 'Range ' + s.usek[0] + '..' + s.usek[1] + ', pivot ' + s.pivot
       + '. Pick the two bars exchanged next (the same one twice for an exchange with itself).'],
-    'vyzva-konec_kola': [(s) => 'Kolo v úseku ' + s.usek[0] + '..' + s.usek[1] + ' skončilo. Jak hledání pokračuje?',
-      (s) => 'The round in range ' + s.usek[0] + '..' + s.usek[1] + ' has ended. How does the search go on?'],
+    'vyzva-konec_kola': [(s, o) => 'Kolo v úseku ' + s.usek[0] + '..' + s.usek[1] + ' skončilo: i stojí na ' + s.skeny[0] + ', j na '
+      + s.skeny[1] + '; hledá se ' + o.k + '. největší, na pozici k − 1 = ' + (o.k - 1) + '. Jak hledání pokračuje?',
+    (s, o) => 'The round in range ' + s.usek[0] + '..' + s.usek[1] + ' has ended: i stands at ' + s.skeny[0] + ', j at '
+      + s.skeny[1] + '; the ' + radova(o.k) + ' largest is sought, at position k − 1 = ' + (o.k - 1) + '. How does the search go on?'],
     'vyzva-kandidat': [(s, o) => 'Pozice ' + s.krok.pozice + ': klíč ' + s.krok.klic + '. Hledá se ' + o.k + '. největší. Jaký je verdikt?',
       (s, o) => 'Position ' + s.krok.pozice + ': key ' + s.krok.klic + '. The ' + radova(o.k) + ' largest is sought. What is the verdict?'],
     'vyzva-mimo_okno': [(s, o) => 'Pozice ' + s.krok.pozice + ': klíč ' + s.krok.klic + '. Hledá se ' + o.k + '. největší. Jaký je verdikt?',
       (s, o) => 'Position ' + s.krok.pozice + ': key ' + s.krok.klic + '. The ' + radova(o.k) + ' largest is sought. What is the verdict?'],
     'sloupec': [(i, k) => 'Pozice ' + i + ': klíč ' + k, (i, k) => 'Position ' + i + ': key ' + k],
+    'sloupec-cil': [', hledaná pozice k − 1', ', the target position k − 1'],
     'napoveda-vymena': ['Levé hledání i jde zleva a zastaví se na prvním klíči, který není větší než pivot; pravé j jde zprava '
       + 'a zastaví se na prvním, který není menší. Ty dva se vymění (stojí-li obě na pivotu, vymění se sám se sebou) a obě hledání postoupí.',
     'The left scan i goes from the left and stops at the first key not larger than the pivot; the right scan j goes from the right '
@@ -268,6 +271,8 @@
       + 'the answer is smaller; more (counting stops once there are k), the answer is larger.'],
     'cviceni-spravne': [(v) => 'Správně. ' + v, (v) => 'Right. ' + v],
     'cviceni-ne': [(n) => 'Ne: ' + n, (n) => 'No: ' + n],
+    'cviceni-chyba': [(c, n) => (c === 1 ? 'Ne: ' : 'Ne, ani to (' + c + '. chyba u tohoto kroku): ') + n,
+      (c, n) => (c === 1 ? 'No: ' : 'No, not that either (error ' + c + ' at this step): ') + n],
     'cviceni-ukazano': [(v) => 'Ukázáno: ' + v, (v) => 'Shown: ' + v],
     'cviceni-hotovo': [(k, o) => 'Hotovo: ' + (o === null ? 'takový prvek neexistuje' : k + '. největší klíč je ' + o)
       + '. Zeptej se v terminálu na další k.',

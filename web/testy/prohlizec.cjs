@@ -2134,6 +2134,103 @@ chromium('cviceni-chyby', async () => {
   await zavri(s);
 });
 
+// What a move needs is on the screen when it is asked, and nothing of its
+// outcome: at a round's end the scans where the program's line has them
+// (beside the end bar when one left the array) and the target k - 1
+// marked, named in the prompt, the code's line of the round's end lit; at
+// a verdict, the position asked about marked. Three answers each, on the
+// example keys and on seeded ones, each step shown in turn.
+vsude('cviceni-pred-tahem', async () => {
+  for (const [program, klice] of [['rozdel', ''], ['rozdel', '&seed=5&pocet=12'], ['poradi', ''], ['poradi', '&seed=11']]) {
+    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n'));
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const n = klic.trim().split(/\s+/).length;
+    const vystup = naLinuxu(program, klic, '3\n7\n1\n-1\n', ['--kroky', '--pocet', String(n)]).vystup;
+    const odpovedi = vystup.split(/(?= hledam -?\d+ nejvetsi prvek)/).slice(1);
+    let konce = 0, verdiktu = 0;
+    for (const [x, k] of [3, 7, 1].entries()) {
+      const jak = program + (klice || ' on the example keys') + ', k = ' + k;
+      // (Pasted: the line the learner types, with no key of its own lost in
+      // a driver's way of typing after Enter.)
+      if (x > 0) await s.eval((k) => window.prvky.vloz(k + '\n'), k);
+      let pivot = null;
+      for (const radek of odpovedi[x].split('\n').filter((r) => /^ {2}(usek|vymena|konec kola|pozice)/.test(r))) {
+        const usek = /^ {2}usek \S+, pivot (-?\d+)/.exec(radek);
+        if (usek) {
+          pivot = usek[1];
+          continue;
+        }
+        await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+        const v = await s.eval(() => {
+          const bary = [...document.querySelectorAll('#pole .sloupec')];
+          const kde = (a) => bary.filter((e) => e.hasAttribute(a)).map((e) => Number(e.dataset.pozice));
+          return { i: kde('data-i'), j: kde('data-j'), iZa: kde('data-i-za'), jPred: kde('data-j-pred'), cil: kde('data-cil'),
+            pivot: bary.filter((e) => e.hasAttribute('data-pivot')).map((e) => e.dataset.klic),
+            kandidat: kde('data-kandidat'), vyzva: document.getElementById('vyzva-cviceni').textContent,
+            radek: (document.querySelector('#kod-text [aria-current="step"]') || {}).textContent };
+        });
+        let m;
+        if ((m = /^ {2}konec kola: i (-?\d+), j (-?\d+)/.exec(radek))) {
+          const [i, j] = [Number(m[1]), Number(m[2])];
+          konce += 1;
+          assert.deepEqual([v.i, v.iZa], i === n ? [[], [n - 1]] : [[i], []], jak + ', ' + radek.trim() + ': i on the bars');
+          assert.deepEqual([v.j, v.jPred], j === -1 ? [[], [0]] : [[j], []], jak + ', ' + radek.trim() + ': j on the bars');
+          assert.deepEqual(v.cil, [k - 1], jak + ': the target marked');
+          assert.ok(v.vyzva.includes('i stojí na ' + i + ', j na ' + j) && v.vyzva.includes('k − 1 = ' + (k - 1)), v.vyzva);
+          assert.match(v.radek, /kroky\.konec_kola\(/, jak + ': the line of the move asked lit');
+        } else if ((m = /^ {2}pozice (\d+)/.exec(radek))) {
+          verdiktu += 1;
+          assert.deepEqual(v.kandidat, [Number(m[1])], jak + ', ' + radek.trim() + ': the position asked about marked');
+          assert.ok(v.vyzva.startsWith('Pozice ' + m[1] + ':'), v.vyzva);
+        } else {
+          assert.deepEqual(v.cil, [k - 1], jak + ': the target marked at an exchange');
+        }
+        // (The first question comes with the link, in the run's first output.)
+        if (pivot !== null) assert.deepEqual(v.pivot, [pivot], jak + ', ' + radek.trim() + ': the round\'s pivot marked');
+        await s.klik('#ukaz-krok');
+      }
+      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
+    }
+    assert.ok(program === 'rozdel' ? konce >= 6 : verdiktu >= 6, program + klice + ': moves met');
+    await zavri(s);
+  }
+});
+
+// The bar with focus is the one Space and Enter act on, however it got
+// the focus; a wrong move says what was wrong on the screen, and again,
+// counted, at each further one; the finished exercise clears it.
+vsude('cviceni-fokus', async () => {
+  const s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=' + encodeURIComponent('3\n'));
+  await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+  const stav = () => s.eval(() => {
+    const e = document.getElementById('napoveda-cviceni');
+    const r = e.getBoundingClientRect();
+    return { vybrane: [...document.querySelectorAll('#pole [data-vybrany]')].map((b) => Number(b.dataset.pozice)),
+      rada: e.textContent, videt: r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== 'hidden',
+      chyby: document.getElementById('chyby-cviceni').textContent };
+  });
+  // (The first exchange is 0 and 9: bar 4 by script, then Space.)
+  await s.eval(() => document.querySelector('#pole .sloupec:nth-child(5)').focus());
+  await s.klavesa('Space');
+  assert.deepEqual((await stav()).vybrane, [4], 'the focused bar picked');
+  await s.eval(() => document.querySelector('#pole .sloupec:nth-child(6)').focus());
+  await s.klavesa('Enter');
+  let v = await stav();
+  assert.deepEqual([v.vybrane, v.chyby, v.videt], [[], '1', true], 'a wrong pair: counted, and said on the screen');
+  assert.match(v.rada, /^Ne: Levé hledání/);
+  await s.eval(() => document.querySelector('#pole .sloupec:nth-child(2)').focus());
+  await s.klavesa('Space');
+  await s.klavesa('Space');
+  v = await stav();
+  assert.deepEqual([v.chyby, v.videt], ['2', true], 'a second wrong move: counted');
+  assert.match(v.rada, /^Ne, ani to \(2\. chyba u tohoto kroku\): Levé hledání/, 'and said again, so that it shows');
+  while (await s.eval(() => !document.getElementById('ukaz-krok').disabled)) await s.klik('#ukaz-krok');
+  await s.cekej(() => window.prvky.vystup().includes('hledam 3 '));
+  v = await stav();
+  assert.deepEqual([v.rada, v.chyby], ['', '2'], 'the finished exercise: no hint left, the errors still counted');
+  await zavri(s);
+});
+
 // However a run is interrupted (Ctrl-C, Přerušit, a change of the keys,
 // the program or the mode), the exercise that holds its answer ends there:
 // the held answer is never shown, nothing is graded or shown after it, and
