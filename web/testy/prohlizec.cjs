@@ -1964,6 +1964,8 @@ chromium('rezimy', async () => {
     rust: { dotaz: '?rezim=rust', hotovo: () => !document.getElementById('rust').hidden },
     srovnani: { dotaz: '?rezim=srovnani&vstup=' + encodeURIComponent('3\n7\n1\n5\n3\n'),
       hotovo: () => document.querySelectorAll('#graf [data-porovnani]').length === 10 && window.prvky.ceka('rozdel') && window.prvky.ceka('poradi') },
+    // (Its chart before a point is drawn: named all the same.)
+    'srovnani, no question yet': { dotaz: '?rezim=srovnani', hotovo: () => !document.getElementById('srovnani').hidden },
   };
   for (const [rezim, { dotaz, hotovo }] of Object.entries(pripravy)) {
     for (const [jak, v, jazyk] of [['desktop', { width: 1280, height: 900 }, 'cs'],
