@@ -164,6 +164,7 @@
   // ends as at the end of its input.)
   async function roura({
     program: nazev, klice: soubor = null, vstup = '', argumenty: slova = [], bajty: jakoBajty = false, zrusen = () => false,
+    poRadcich = false,
   }) {
     if (!NAZVY.includes(nazev)) throw new Error('no such program: ' + nazev);
     if (!Array.isArray(slova)) throw new TypeError('argumenty: an array of strings');
@@ -202,7 +203,11 @@
           posledni = performance.now();
         }
         if (zrusen()) return new Uint8Array(0);
-        const kus = zbyva.subarray(0, n);
+        // (`poRadcich`: a line a read, so that a run whose input is all
+        // there still comes back here between its questions, and so lets
+        // the page have its turns.)
+        const konec = poRadcich ? zbyva.indexOf(10) : -1;
+        const kus = zbyva.subarray(0, konec < 0 ? n : Math.min(n, konec + 1));
         zbyva = zbyva.subarray(kus.length);
         return kus;
       },

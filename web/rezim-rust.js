@@ -30,10 +30,19 @@
     return r;
   }
 
+  // A point's mark: its shape tells the order of the keys (the program
+  // is told by its colour and, filled or hollow, by the style: styl.css).
+  function znacka(tvar, cx, cy) {
+    if (tvar === 'vzestupne') return svg('polygon', { class: 'znacka', points: [[0, -4.5], [4.2, 3], [-4.2, 3]].map(([a, b]) => (cx + a) + ',' + (cy + b)).join(' ') });
+    if (tvar === 'sestupne') return svg('rect', { class: 'znacka', x: cx - 3.5, y: cy - 3.5, width: 7, height: 7 });
+    return svg('circle', { class: 'znacka', cx, cy, r: 3.5 });
+  }
+
   // The view, given how to make keys (the key editor's generator) and the
   // page's pivot rule and seed.
   function novy({ vygenerujKlice, pravidlo, seminko }) {
     let body = [];
+    let az = null; // the largest size measured to: where the x axis ends
     let bezi = false;
     let zruseno = false;
     let naplanovano = false;
@@ -43,7 +52,7 @@
       bezi = true;
       zruseno = false;
       body = [];
-      const az = Number(prvek('rust-do').value);
+      az = Number(prvek('rust-do').value);
       const seed = seminko() ?? 1;
       const rule = pravidlo();
       const ulohy = [];
@@ -65,7 +74,7 @@
         const klice = vygenerujKlice(u.n, u.tvar, seed).join(' ') + '\n';
         const k = otazky(u.n);
         const argumenty = ['--pocty', '--pocet', String(u.n), ...(s_pivotem ? ['--pivot', rule, '--seed', String(seed)] : [])];
-        const r = await behy.roura({ program: u.program, klice, vstup: k.join('\n') + '\n-1\n', argumenty, zrusen: () => zruseno });
+        const r = await behy.roura({ program: u.program, klice, vstup: k.join('\n') + '\n-1\n', argumenty, zrusen: () => zruseno, poRadcich: true });
         if (zruseno) break;
         const c = pocty(r.vystup);
         body.push({
@@ -89,7 +98,8 @@
       const hodnoty = body.flatMap((b) => [b.prumer, b.nejvic]).filter((v) => v > 0);
       const yMin = Math.log10(Math.max(1, Math.min(1, ...hodnoty)));
       const yMax = Math.log10(Math.max(100, ...hodnoty) * 1.1);
-      const xMin = Math.log10(VELIKOSTI[0]), xMax = Math.log10(VELIKOSTI[VELIKOSTI.length - 1]);
+      const velikosti = VELIKOSTI.filter((n) => n <= (az || Number(prvek('rust-do').value)));
+      const xMin = Math.log10(velikosti[0]), xMax = Math.log10(velikosti[velikosti.length - 1]);
       const x = (n) => vlevo + ((Math.log10(n) - xMin) / (xMax - xMin)) * (sirka - vlevo - vpravo);
       const y = (v) => vyska - dole - ((Math.log10(Math.max(v, 1)) - yMin) / (yMax - yMin)) * (vyska - dole - nahore);
       const obsah = [
@@ -99,7 +109,7 @@
         svg('text', { x: 12, y: (nahore + vyska - dole) / 2, 'text-anchor': 'middle',
           transform: 'rotate(-90 12 ' + (nahore + vyska - dole) / 2 + ')' }, t('rust-osa-y')),
       ];
-      for (const n of VELIKOSTI) obsah.push(svg('text', { x: x(n), y: vyska - dole + 13, 'text-anchor': 'middle' }, String(n)));
+      for (const n of velikosti) obsah.push(svg('text', { x: x(n), y: vyska - dole + 13, 'text-anchor': 'middle' }, texty.cislo(n)));
       for (let e = Math.ceil(yMin); e <= yMax; e++) {
         const mocnina = e <= 1 ? '' : String(e).replace(/\d/g, (c) => '⁰¹²³⁴⁵⁶⁷⁸⁹'[c]);
         obsah.push(svg('text', { x: vlevo - 4, y: y(10 ** e) + 4, 'text-anchor': 'end' }, e === 0 ? '1' : '10' + mocnina));
@@ -110,7 +120,7 @@
         const n0 = VELIKOSTI[0];
         [['n', (n) => n], ['n log n', (n) => n * Math.log2(n)], ['n²', (n) => n * n]].forEach(([nazev, f], i) => {
           const nejvetsi = Math.max(...body.map((b) => b.velikost));
-          const body2 = VELIKOSTI.filter((n) => n <= nejvetsi).map((n) => [n, (kotva * f(n)) / f(n0)])
+          const body2 = velikosti.filter((n) => n <= nejvetsi).map((n) => [n, (kotva * f(n)) / f(n0)])
             .filter(([, v]) => v <= 10 ** yMax);
           obsah.push(svg('polyline', { class: 'referencni', points: body2.map(([n, v]) => x(n) + ',' + y(v)).join(' ') }));
           const [nk, vk] = body2[body2.length - 1];
@@ -124,14 +134,14 @@
           g.append(svg('polyline', { points: rada.map((b) => x(b.velikost) + ',' + y(b.prumer)).join(' ') }));
           g.append(svg('polyline', { class: 'nejvic', points: rada.map((b) => x(b.velikost) + ',' + y(b.nejvic)).join(' ') }));
           for (const b of rada) {
-            const bod = svg('circle', { cx: x(b.velikost), cy: y(b.prumer), r: 2.5 + ti, 'data-velikost': b.velikost,
-              'data-prumer': b.prumer, 'data-nejvic': b.nejvic });
+            const bod = znacka(tvar, x(b.velikost), y(b.prumer));
+            for (const [a, v] of [['data-velikost', b.velikost], ['data-prumer', b.prumer], ['data-nejvic', b.nejvic]]) bod.setAttribute(a, v);
             bod.append(svg('title', {}, t('rust-bod', program, t('tvar-' + tvar), b.velikost, b.prumer, b.nejvic)));
             g.append(bod);
           }
           const ly = nahore + 8 + 16 * (pi * TVARY.length + ti);
           g.append(svg('line', { x1: sirka - vpravo + 6, y1: ly, x2: sirka - vpravo + 22, y2: ly }));
-          g.append(svg('circle', { cx: sirka - vpravo + 14, cy: ly, r: 2.5 + ti }));
+          g.append(znacka(tvar, sirka - vpravo + 14, ly));
           g.append(svg('text', { x: sirka - vpravo + 26, y: ly + 4 }, program + ', ' + t('tvar-' + tvar)));
           obsah.push(g);
         });
@@ -142,10 +152,9 @@
     }
 
     function tabulka() {
-      const cislo = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(1));
       prvek('rust-tabulka').tBodies[0].replaceChildren(...body.map((b) => {
         const tr = document.createElement('tr');
-        for (const v of [b.program, t('tvar-' + b.tvar), b.velikost, cislo(b.prumer), b.nejvic]) {
+        for (const v of [b.program, t('tvar-' + b.tvar), texty.cislo(b.velikost), texty.cislo(b.prumer, 1), texty.cislo(b.nejvic)]) {
           const td = document.createElement('td');
           td.textContent = String(v);
           tr.append(td);

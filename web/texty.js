@@ -203,10 +203,14 @@
     'rust-zruseno': [(n) => 'Zrušeno po ' + n + ' bodech.', (n) => 'Cancelled after ' + anglicky(n, 'point', 'points') + '.'],
     'rust-osa-x': ['počet klíčů n', 'number of keys n'],
     'rust-osa-y': ['porovnání na otázku', 'comparisons a question'],
-    'rust-bod': [(p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + n + ': průměr ' + prumer.toFixed(1) + ', nejvíc ' + nejvic,
-      (p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + n + ': mean ' + prumer.toFixed(1) + ', most ' + nejvic],
-    'popis-rustu': ['Porovnání na otázku proti počtu klíčů, obě osy logaritmické: plné čáry průměr, tečkované nejvíc; šedé čáry n, n log n a n² pro srovnání. Tytéž údaje jsou v tabulce.',
-      'Comparisons a question against the number of keys, both axes logarithmic: solid lines the mean, dotted the most; grey lines n, n log n and n² to compare. The table holds the same figures.'],
+    'rust-bod': [(p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': průměr ' + cislo(prumer, 1) + ', nejvíc ' + cislo(nejvic),
+      (p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': mean ' + cislo(prumer, 1) + ', most ' + cislo(nejvic)],
+    'popis-rustu': ['Porovnání na otázku proti počtu klíčů, obě osy logaritmické: plné čáry průměr, tečkované nejvíc; rozdel modře '
+      + 's plnými značkami, poradi hnědě s prázdnými; náhodné klíče kruh, vzestupné trojúhelník, sestupné čtverec; šedé čáry n, '
+      + 'n log n a n² pro srovnání. Tytéž údaje jsou v tabulce.',
+      'Comparisons a question against the number of keys, both axes logarithmic: solid lines the mean, dotted the most; rozdel in blue '
+      + 'with filled marks, poradi in brown with hollow ones; random keys a circle, ascending a triangle, descending a square; grey lines n, '
+      + 'n log n and n² to compare. The table holds the same figures.'],
     'tvar-nahodne': ['náhodné', 'random'],
     'tvar-vzestupne': ['vzestupné', 'ascending'],
     'tvar-sestupne': ['sestupné', 'descending'],
@@ -352,6 +356,17 @@
 
   let jazyk = window.prvkyJazyk.vychozi;
 
+  // A number as the page's language writes it (a decimal comma and a
+  // space between thousands in Czech), with `desetin` decimals.
+  const formaty = new Map();
+  function cislo(v, desetin = 0) {
+    const klic = jazyk + desetin;
+    if (!formaty.has(klic)) {
+      formaty.set(klic, new Intl.NumberFormat(jazyk === 'en' ? 'en-GB' : 'cs-CZ', { minimumFractionDigits: desetin, maximumFractionDigits: desetin }));
+    }
+    return formaty.get(klic).format(v);
+  }
+
   // The sentence `id` in the page's language, with its values.
   function t(id, ...hodnoty) {
     const x = TEXTY[id][jazyk === 'en' ? 1 : 0];
@@ -386,5 +401,5 @@
   }
 
   window.stranka = window.stranka || {};
-  window.stranka.texty = { t, proc, popisKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
+  window.stranka.texty = { t, proc, cislo, popisKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
 })();

@@ -2511,6 +2511,50 @@ chromium('rust', async () => {
   }
   assert.equal(await s.eval(() => document.querySelectorAll('#rust-tabulka tbody tr').length), body.length, 'a row a point');
   assert.equal(await s.eval(() => document.querySelectorAll('#rust-graf [data-prumer]').length), body.length, 'a mark a point');
+  const v = await s.eval(() => {
+    const g = document.getElementById('rust-graf');
+    const rady = [...g.querySelectorAll('g[data-program]')].map((r) => ({
+      rada: r.dataset.program + ' ' + r.dataset.tvar,
+      tvary: [...new Set([...r.querySelectorAll('.znacka')].map((z) => z.tagName))],
+      vypln: [...new Set([...r.querySelectorAll('.znacka')].map((z) => getComputedStyle(z).fill))],
+    }));
+    // (Czech puts a no-break space between thousands.)
+    const text = (e) => e.textContent.replace(/[\u00a0\u202f]/g, ' ');
+    const osa = [...g.querySelectorAll(':scope > text')].map(text);
+    return { rady, osa, prumery: [...document.querySelectorAll('#rust-tabulka tbody tr')].map((r) => text(r.children[3])) };
+  });
+  // (Each series by more than its colour: the order by its mark's shape,
+  // the program by a filled or hollow mark; the legend's the same.)
+  const podpis = v.rady.map((r) => r.tvary.join() + ' ' + r.vypln.join());
+  assert.equal(new Set(podpis).size, 6, 'six series told apart without colour: ' + JSON.stringify(v.rady));
+  assert.ok(v.rady.every((r) => r.tvary.length === 1 && r.vypln.length === 1), 'one mark a series, in the legend too');
+  assert.ok(v.osa.includes('1 000') && !v.osa.includes('2000') && !v.osa.includes('5000'), 'the x axis ends at the largest size measured: ' + v.osa);
+  assert.ok(v.prumery.every((x) => /^\d{1,3}( \d{3})*,\d$/.test(x)), 'the means with a decimal comma, one decimal each: ' + v.prumery.slice(0, 5));
+  await zavri(s);
+});
+
+// While it measures, the page has its turns inside each run too, the
+// 5,000-key ones included: a 50 ms timer fires again and again while the
+// slowest runs (poradi on sorted keys) go on, not only between runs.
+chromium('rust-tahy', async () => {
+  const s = await otevri('?rezim=rust');
+  await s.eval(() => {
+    document.getElementById('rust-do').value = '5000';
+    window.tiky = [];
+    window.casovac = setInterval(() => window.tiky.push(Number(document.getElementById('rust-postup').value)), 50);
+  });
+  await s.klik('#rust-spustit');
+  await s.cekej(() => !window.prvky.rustBezi() && window.prvky.rust().length === 3 * 9 * 2, 4 * meze.cekani);
+  const { body, tiky } = await s.eval(() => {
+    clearInterval(window.casovac);
+    return { body: window.prvky.rust().map((b) => b.program + ' ' + b.tvar + ' ' + b.velikost), tiky: window.tiky };
+  });
+  // (While run i goes on, the progress bar says i: i runs done.)
+  for (const beh of ['poradi vzestupne 5000', 'poradi sestupne 5000']) {
+    const i = body.indexOf(beh);
+    const behem = tiky.filter((x) => x === i).length;
+    assert.ok(behem >= 3, beh + ': the timer fired ' + behem + ' times while it ran');
+  }
   await zavri(s);
 });
 
