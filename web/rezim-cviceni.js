@@ -135,6 +135,16 @@
     }
   }
 
+  // The prompt, its controls and the bars with their labels on the screen
+  // together while a move is asked: the page is scrolled there, the
+  // exercise at the top, only when one of them is off it.
+  function naObrazovku(sekce, pole) {
+    const a = sekce.getBoundingClientRect(), b = pole.getBoundingClientRect();
+    const dole = b.bottom + parseFloat(getComputedStyle(pole).marginBottom);
+    if (a.top >= 0 && dole <= window.innerHeight) return;
+    window.scrollBy(0, dole - a.top + 8 <= window.innerHeight ? a.top - 8 : dole - window.innerHeight);
+  }
+
   // The round's end and verdict buttons: each a move, right when it is
   // what the held step `tah()` says; `tahni(sedi)` takes it.
   function zapojTlacitka(tah, tahni) {
@@ -243,6 +253,7 @@
       povol();
       tlacitkaSloupcu();
       zaostri();
+      naObrazovku(sekce, pole);
     }
 
     const zaostri = () => zaostriPro(tah(), sloupce);

@@ -2198,6 +2198,33 @@ vsude('cviceni-pred-tahem', async () => {
   }
 });
 
+// While a move is asked, its prompt, its controls and the bars with their
+// labels are on the screen together, on a laptop and on a phone.
+vsude('cviceni-na-obrazovce', async () => {
+  for (const [sirka, vyska] of [[1280, 800], [360, 740]]) {
+    const s = await otevri();
+    await s.okno(sirka, vyska);
+    await s.goto(sluzba.adresa + '/?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'));
+    await s.cekej(() => window.prvky && window.prvky.pripraveno());
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    for (let x = 0; await s.eval(() => !document.getElementById('ukaz-krok').disabled); x++) {
+      const mimo = await s.eval(() => {
+        const pole = document.getElementById('pole');
+        const viditelne = [document.getElementById('vyzva-cviceni'), document.getElementById('ukaz-krok'),
+          ...[document.getElementById('tlacitka-kola'), document.getElementById('tlacitka-verdiktu')].filter((e) => !e.hidden),
+          ...pole.querySelectorAll('.sloupec, .sloupec .pozice, .sloupec .skeny')];
+        return viditelne.filter((e) => {
+          const r = e.getBoundingClientRect();
+          return r.height > 0 && (r.top < 0 || r.bottom > window.innerHeight);
+        }).map((e) => e.id || e.className + ' ' + (e.closest('.sloupec') || {}).dataset.pozice);
+      });
+      assert.deepEqual(mimo, [], sirka + ' x ' + vyska + ', move ' + x + ': on the screen');
+      await s.klik('#ukaz-krok');
+    }
+    await zavri(s);
+  }
+});
+
 // The bar with focus is the one Space and Enter act on, however it got
 // the focus; a wrong move says what was wrong on the screen, and again,
 // counted, at each further one; the finished exercise clears it.
