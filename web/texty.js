@@ -347,6 +347,20 @@
     'proc-bez_odpovedi': () => [{ odpoved: null }],
   };
 
+  // What a step's sentence (popisKroku) claims, as the same facts.
+  function faktaKroku(s, o) {
+    const k = s.krok;
+    switch (s.druh) {
+      case 'pred': case 'konec_kola': return [];
+      case 'usek': return [...S_ODPOVEDI(o, (a) => ({ od: k.od, do: k.po, obsahuje: a })), POZICE(k.pozice, k.pivot)];
+      case 'vymena': return k.i === k.j ? [POZICE(k.i, k.poradi[k.i])] : [POZICE(k.i, k.poradi[k.i]), POZICE(k.j, k.poradi[k.j])];
+      case 'mimo_okno': return [POZICE(k.pozice, k.klic), ...(s.okno ? [{ klic: c(k.klic), okno: s.okno, uvnitr: false }] : [])];
+      case 'kandidat': return [POZICE(k.pozice, k.klic), { klic: c(k.klic), vetsich: k.vetsich, ...(k.aspon ? { aspon: true } : {}) },
+        ...(k.verdikt === 'je_to_on' ? [{ odpoved: c(k.klic) }] : S_ODPOVEDI(o, (a) => ({ klic: a, okno: s.okno, uvnitr: true })))];
+      default: return [{ odpoved: o.odpoved === null ? null : c(o.odpoved) }];
+    }
+  }
+
   // Why state `s` of answer `o` happens: the sentence's id, and its facts.
   function proc(s, o) {
     const { radekKroku } = window.stranka.cteni;
@@ -401,5 +415,5 @@
   }
 
   window.stranka = window.stranka || {};
-  window.stranka.texty = { t, proc, cislo, popisKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
+  window.stranka.texty = { t, proc, cislo, popisKroku, faktaKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
 })();

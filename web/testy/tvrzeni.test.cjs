@@ -1,7 +1,7 @@
-// What #proc says of a step, held against the programs themselves: every
-// fact its sentence claims (data-fakta, texty.js) checked against the array
-// the programs listed, on every step of thousands of sessions of both
-// programs built for this machine (every pivot rule, 1 to 64 keys, random
+// What #proc and #popis-kroku say of a step, held against the programs
+// themselves: every fact their sentences claim (data-fakta, texty.js)
+// checked against the array the programs listed, on every step of
+// thousands of sessions of both programs built for this machine (every pivot rule, 1 to 64 keys, random
 // and sorted keys, every k and two with no answer). The answer itself is
 // known here from the keys, not from what the program printed.
 // Usage: node --test tvrzeni.test.cjs
@@ -50,8 +50,8 @@ function klice(n, seed, tvar) {
   return k;
 }
 
-test('every fact #proc states holds, on every step of thousands of sessions', (t) => {
-  const { proc, t: veta } = texty();
+test('every fact #proc and the step\'s own sentence state holds, on every step of thousands of sessions', (t) => {
+  const { proc, t: veta, popisKroku, faktaKroku } = texty();
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-tvrzeni-'));
   const chyby = [];
   const videno = {};
@@ -90,14 +90,16 @@ test('every fact #proc states holds, on every step of thousands of sessions', (t
               if (s.druh === 'kandidat' && s.okno && (s.okno[0] < -32768 || s.okno[1] > 32767)) vid('a window without a bound');
               if (s.druh === 'kandidat' && s.krok.aspon) vid('aspon');
               assert.ok(veta(id, s, o).length > 20, id + ': a sentence');
-              for (const f of fakta) {
+              // (#proc's sentence, then the step's own.)
+              for (const [f, jaka] of [...fakta.map((f) => [f, null]), ...faktaKroku(s, o).map((f) => [f, 'krok'])]) {
                 faktu += 1;
                 const pred = f.pred ? st[i - 1].poradi : s.poradi;
                 const vysledek = plati(f, jakoCisla(pred), odpoved);
-                if (vysledek !== true && chyby.filter((x) => x.startsWith(id + ': ')).length < 2) {
-                  chyby.push(id + ': ' + program + (pivot ? ' --pivot ' + pivot + ' --seed ' + seed : '') + ' on ' + pole.join(' ')
+                const kdo = jaka ? 'krok-' + s.druh : id;
+                if (vysledek !== true && chyby.filter((x) => x.startsWith(kdo + ': ')).length < 2) {
+                  chyby.push(kdo + ': ' + program + (pivot ? ' --pivot ' + pivot + ' --seed ' + seed : '') + ' on ' + pole.join(' ')
                     + ', k = ' + o.k + ', step ' + i + ' (' + (s.krok ? s.krok.text || s.druh : s.druh) + '): "'
-                    + veta(id, s, o) + '" claims ' + JSON.stringify(f) + ', but ' + vysledek);
+                    + (jaka ? popisKroku(s, o) : veta(id, s, o)) + '" claims ' + JSON.stringify(f) + ', but ' + vysledek);
                 }
                 if (vysledek !== true) vid('false');
               }
