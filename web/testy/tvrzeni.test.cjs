@@ -1,9 +1,10 @@
 // What #proc and #popis-kroku say of a step, held against the programs
 // themselves: every fact their sentences claim (data-fakta, texty.js)
 // checked against the array the programs listed, on every step of
-// thousands of sessions of both programs built for this machine (every pivot rule, 1 to 64 keys, random
-// and sorted keys, every k and two with no answer). The answer itself is
-// known here from the keys, not from what the program printed.
+// thousands of sessions of both programs built for this machine (every
+// pivot rule, 1 to 64 keys, random and sorted keys, every k and two with no
+// answer). The answer itself is known here from the keys, not from what
+// the program printed.
 // Usage: node --test tvrzeni.test.cjs
 //   (PRVKY_ROZDEL, PRVKY_PORADI: the programs; PRVKY_FAKTA: web/fakta.cpp's)
 'use strict';
