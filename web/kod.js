@@ -18,7 +18,12 @@
     let program = null, radky = [], zobrazeno = null;
     // Shown where the mode has it (`povol`), once there is a step to show.
     let povoleno = false;
-    const viditelnost = () => { sekce.hidden = !(povoleno && zobrazeno); };
+    // (The panel lays the bars and the code side by side while the code
+    // is there: styl.css, "s-kodem".)
+    const viditelnost = () => {
+      sekce.hidden = !(povoleno && zobrazeno);
+      sekce.parentElement.classList.toggle('s-kodem', !sekce.hidden);
+    };
     // The lit line brought into view inside the code's own box (the page
     // stays where it is), in the next frame: by then everything the step
     // changes is written, and its layout is had once, not once for this.

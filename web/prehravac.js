@@ -52,6 +52,11 @@
           }
           return [k, e];
         }));
+        // (Beside the code the bars have some 35 em of their font between
+        // them, a key's character .6 em, a gap .25: keys too long for that
+        // keep the bars at the panel's full width. styl.css, "dlouhe".)
+        const znaku = Math.max(...s.poradi.map((k) => k.length));
+        pole.classList.toggle('dlouhe', s.poradi.length * (0.6 * znaku + 0.25) > 35);
       }
       pole.classList.toggle('husta', s.poradi.length > HUSTE);
       // (The bars slide from where they stood to where they stand now.)

@@ -2499,6 +2499,39 @@ vsude('proc-fakta', async () => {
   await zavri(s);
 });
 
+// From 1024 px the code and #proc stand beside the bars, and with the
+// bars on the screen so are the lit line and the reason; narrower, or
+// with keys too long for bars that narrow (20 of up to six characters),
+// the code comes under the bars.
+vsude('kod-vedle', async () => {
+  const priklad = 'klice=' + encodeURIComponent(PRIKLAD), dlouhe = 'pocet=20&seed=3';
+  for (const [sirka, vyska, klice] of [[1280, 800, priklad], [1024, 768, priklad], [360, 740, priklad], [1280, 800, dlouhe]]) {
+    const s = await otevri('?program=rozdel&' + klice + '&vstup=5%0A&krok=9');
+    await s.okno(sirka, vyska);
+    await s.cekej(() => window.prvky.krok() === 9 && document.querySelector('#kod-text [aria-current="step"]') !== null
+      && window.innerWidth <= 1280);
+    const r = await s.eval(() => {
+      document.getElementById('pole').scrollIntoView({ block: 'start' });
+      const m = (e) => {
+        const { left, right, top, bottom } = e.getBoundingClientRect();
+        return { left, right, top, bottom };
+      };
+      return { sirka: window.innerWidth, vyska: window.innerHeight, pole: m(document.getElementById('pole')),
+        kod: m(document.getElementById('kod')), radek: m(document.querySelector('#kod-text [aria-current="step"]')),
+        proc: m(document.getElementById('proc')) };
+    });
+    const kde = sirka + ' x ' + vyska + ', ' + klice + ' (' + r.sirka + ' wide inside): ' + JSON.stringify(r);
+    assert.equal(r.sirka >= 1024, sirka >= 1024, 'the window as wide as asked: ' + kde);
+    if (sirka >= 1024 && klice === priklad) {
+      assert.ok(r.kod.left >= r.pole.right && r.kod.top < r.pole.bottom, 'the code beside the bars: ' + kde);
+      for (const e of [r.pole, r.radek, r.proc]) assert.ok(e.top > -1 && e.bottom < r.vyska + 1, 'all on the screen: ' + kde);
+    } else {
+      assert.ok(r.kod.top >= r.pole.bottom, 'the code under the bars: ' + kde);
+    }
+    await zavri(s);
+  }
+});
+
 // -- how the cost grows -----------------------------------------------------------
 
 // The comparisons of each answer in a native run's output: its counts
