@@ -362,8 +362,6 @@
         napis(vyzva, () => t('vyzva-prerusena'));
         rada(() => '');
       },
-      // The bars were drawn anew (an answer shown): buttons again if wanted.
-      prekresleno: tlacitkaSloupcu,
     };
   }
 

@@ -151,39 +151,15 @@ const DATA = ['fakta.js', 'zdrojak.js'];
   fs.writeFileSync(sw, await zmensi(otiskni(), 'sw.js') + '\n');
 })();
 
-// The service worker, its cache named after a hash of the finished site.
+// The service worker (sw.js beside this file), its cache named after a
+// hash of the finished site: the two names it takes as given, VERZE and
+// SOUBORY, written ahead of it.
 function otiskni() {
   const soubory = fs.readdirSync(site).filter((f) => f !== 'sw.js').sort();
   const otisk = crypto.createHash('sha256');
   for (const f of soubory) otisk.update(f + '\0').update(fs.readFileSync(path.join(site, f)));
-  return `// Keeps the page for use without a network. Online, every file comes from
-// the server, checked with it (and is kept); offline, from what was kept. One cache
-// a build of the site, named after a hash of its files; older ones go.
-'use strict';
+  return `'use strict';
 const VERZE = 'prvky-${otisk.digest('hex').slice(0, 16)}';
 const SOUBORY = ${JSON.stringify(['./', ...soubory])};
-self.addEventListener('install', (e) => {
-  // (Past the HTTP cache, which may take an old file for fresh.)
-  e.waitUntil(caches.open(VERZE).then((c) => c.addAll(SOUBORY.map((u) => new Request(u, { cache: 'reload' }))))
-    .then(() => self.skipWaiting()));
-});
-self.addEventListener('activate', (e) => {
-  e.waitUntil(caches.keys()
-    .then((k) => Promise.all(k.filter((x) => x.startsWith('prvky-') && x !== VERZE).map((x) => caches.delete(x))))
-    .then(() => self.clients.claim()));
-});
-self.addEventListener('fetch', (e) => {
-  if (e.request.method !== 'GET' || new URL(e.request.url).origin !== location.origin) return;
-  // (Checked with the server each time, so an updated site never meets old
-  // files that the HTTP cache took for fresh.)
-  e.respondWith(fetch(new Request(e.request, { cache: 'no-cache' })).then((odpoved) => {
-    if (odpoved.ok) {
-      const kopie = odpoved.clone();
-      caches.open(VERZE).then((c) => c.put(e.request, kopie));
-    }
-    return odpoved;
-  }).catch(() => caches.open(VERZE).then((c) => c.match(e.request, { ignoreSearch: true }))
-    .then((z) => z || Response.error())));
-});
-`;
+` + fs.readFileSync(path.join(__dirname, 'sw.js'), 'utf8');
 }

@@ -1160,34 +1160,34 @@ chromium('vlozeni-schranky', async () => {
 // it stood.
 chromium('klice-lekce', async () => {
   const s = await otevri();
-  const text = () => s.eval(() => document.getElementById('klice').value);
+  const editor = () => s.eval(() => document.getElementById('klice').value);
   await s.eval(() => {
     document.getElementById('klice-od').value = '5';
     document.getElementById('klice-do').value = '20';
   });
   for (let i = 0; i < 20; i++) {
     await s.klik('#nahodne-klice');
-    const k = (await text()).trim().split(' ').map(Number);
+    const k = (await editor()).trim().split(' ').map(Number);
     assert.equal(k.length, 10, 'ten keys');
     assert.equal(new Set(k).size, 10, 'all distinct: ' + k);
     assert.ok(k.every((x) => Number.isInteger(x) && x >= 5 && x <= 20), 'all in 5..20: ' + k);
   }
-  const pred = await text();
+  const pred = await editor();
   await s.eval(() => { document.getElementById('klice-do').value = '13'; });
   await s.klik('#nahodne-klice');
-  assert.equal(await text(), pred, 'a range of nine numbers changes nothing');
+  assert.equal(await editor(), pred, 'a range of nine numbers changes nothing');
   assert.match(await s.eval(() => document.getElementById('varovani-klicu').textContent), /nemá deset různých čísel/);
   await s.klik('#vychozi-klice');
-  assert.equal(await text(), PRIKLAD, 'the example keys again');
+  assert.equal(await editor(), PRIKLAD, 'the example keys again');
   // kept across a reload, unless the link sets keys
   await s.p.type('#klice', ' 11');
-  const upraveno = await text();
+  const upraveno = await editor();
   await s.p.reload();
   await s.cekej(() => window.prvky && window.prvky.pripraveno());
-  assert.equal(await text(), upraveno, 'the editor\'s text survives a reload');
+  assert.equal(await editor(), upraveno, 'the editor\'s text survives a reload');
   await s.goto(sluzba.adresa + '/?klice=' + encodeURIComponent('1 2 3 4 5 6 7 8 9 10'));
   await s.cekej(() => window.prvky && window.prvky.pripraveno());
-  assert.equal(await text(), '1 2 3 4 5 6 7 8 9 10', 'a link\'s keys come first');
+  assert.equal(await editor(), '1 2 3 4 5 6 7 8 9 10', 'a link\'s keys come first');
   // the link round trip
   await s.klik('#vychozi-klice');
   await spust(s, 'poradi', PRIKLAD, false);
@@ -1195,6 +1195,7 @@ chromium('klice-lekce', async () => {
   await cekej(s);
   const puvodni = await vystup(s);
   const stav = await text(s, 'stav');
+  assert.ok(stav, 'the status line says the run\'s state');
   await s.klik('#odkaz');
   const adresa = await s.eval(() => document.getElementById('odkaz-text').value);
   assert.equal(await text(s, 'stav'), stav, 'the status line keeps the run\'s state');
