@@ -1,0 +1,518 @@
+// The exercise and the routine's code: every move checked against the
+// printed lines, the reasons and their facts, the layout of a decision.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const {
+  meze, plati, SMAZANI, PRIKLAD, vsude, chromium, sluzba, b, otevri, zavri, naLinuxu, spust,
+  cekej, konec, vystup, snimek, bary, nastavRezim, text, tahy
+} = require('./spolecne.cjs');
+
+const PORADI_TLACITEK = ['dal-vlevo', 'dal-vpravo', 'nalezeno', 'znovu', 'mimo-okno', 'je-to-on', 'je-mensi', 'je-vetsi'];
+
+// One move made by keyboard alone, from where the page put the focus: a
+// bar (Home, the arrows, Space, twice), or the first button of its group
+// (Tab to the one wanted, Enter).
+async function tahni(s, tah) {
+  if (Array.isArray(tah)) {
+    for (const i of tah) {
+      await s.klavesa('Home');
+      for (let x = 0; x < i; x++) await s.klavesa('ArrowRight');
+      await s.klavesa('Space');
+    }
+  } else {
+    for (let x = 0; x < PORADI_TLACITEK.indexOf(tah) % 4; x++) await s.klavesa('Tab');
+    await s.klavesa('Enter');
+  }
+}
+const skoreCviceni = (s) => s.eval(() => {
+  const e = document.getElementById('skore-cviceni');
+  return { text: e.textContent, chyby: e.dataset.chyby, ukazano: e.dataset.ukazano };
+});
+// (What a learner and a screen reader have of the run so far.)
+const videno = (s) => s.eval(async () => ({
+  obrazovka: await window.prvky.obrazovka(),
+  prepis: document.getElementById('prepis').textContent,
+  odpoved: document.querySelectorAll('#pole [data-odpoved]').length,
+  oznameni: document.getElementById('oznameni').textContent,
+}));
+
+// The learner makes every step, by keyboard alone, as the native program
+// made it: for rozdel's exchanges and rounds' ends and poradi's verdicts,
+// on the example keys and on seeded random keys, k = 3 from the link and
+// then 7 typed in; a full score, and the session byte for byte Linux's.
+vsude('cviceni', async () => {
+  for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=5'], ['poradi', '&seed=11']]) {
+    const jak = program + (klice || ' on the example keys');
+    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n'));
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const linux = naLinuxu(program, klic, '3\n7\n-1\n', ['--kroky']);
+    const [t3, t7] = tahy(linux.vystup);
+    assert.ok(t3.length > 0 && t7.length > 0, jak + ': moves to make');
+    let celkem = 0;
+    for (const [k, tahyOdpovedi] of [[3, t3], [7, t7]]) {
+      if (k === 7) await s.napis('7\n');
+      await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+      const v = await videno(s);
+      assert.ok(!v.obrazovka.includes('hledam ' + k) && !v.prepis.includes('hledam ' + k), jak + ', k = ' + k + ': the answer held back');
+      for (const tah of tahyOdpovedi) await tahni(s, tah);
+      celkem += tahyOdpovedi.length;
+      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
+      assert.deepEqual(await skoreCviceni(s), { text: celkem + ' z ' + celkem + ' kroků bez pomoci', chyby: '0', ukazano: '0' },
+        jak + ', k = ' + k + ': every move right the first time');
+    }
+    await s.napis('-1\n');
+    const web = await konec(s);
+    assert.equal(web.vystup.slice(SMAZANI.length), linux.vystup, jak + ': the session as on Linux');
+    await zavri(s);
+  }
+});
+
+// A wrong pair is refused (the bars as they were, one error, the rule
+// said); a step shown counts as shown; a wrong verdict too; nothing of the
+// held answer reaches the terminal, its log or the bars before the last step.
+chromium('cviceni-chyby', async () => {
+  let s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('3\n'));
+  // (Clicks go to where a bar stands: with motion, one may still be sliding.)
+  await s.p.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+  const bary = () => s.eval(() => Array.from(document.querySelectorAll('#pole .sloupec'), (e) => e.dataset.klic).join(','));
+  assert.equal(await bary(), '5,3,8,1,9,2,7,4,6,10');
+  // (The first exchange is 0 and 9.)
+  await s.klik('#pole .sloupec:nth-child(1)');
+  await s.klik('#pole .sloupec:nth-child(2)');
+  assert.equal(await bary(), '5,3,8,1,9,2,7,4,6,10', 'a wrong pair: the bars unchanged');
+  assert.deepEqual(await skoreCviceni(s), { text: '0 z 0 kroků bez pomoci', chyby: '1', ukazano: '0' });
+  assert.match(await text(s, 'napoveda-cviceni'), /Levé hledání i jde zleva/);
+  assert.match(await text(s, 'hlaseni-cviceni'), /^Ne: Levé hledání/, 'the result said to a screen reader');
+  await s.klik('#pole .sloupec:nth-child(10)');
+  await s.klik('#pole .sloupec:nth-child(1)');
+  assert.equal(await bary(), '10,3,8,1,9,2,7,4,6,5', 'the right pair, in either order: exchanged');
+  assert.deepEqual(await skoreCviceni(s), { text: '0 z 1 kroku bez pomoci', chyby: '1', ukazano: '0' }, 'made after an error: with help');
+  assert.match(await text(s, 'hlaseni-cviceni'), /^Správně\. Výměna pozic 0 a 9/);
+  await s.klik('#ukaz-krok');
+  assert.equal(await bary(), '10,9,8,1,3,2,7,4,6,5', 'the step shown, as the program made it');
+  assert.deepEqual(await skoreCviceni(s), { text: '0 z 2 kroků bez pomoci', chyby: '1', ukazano: '1' });
+  const v = await videno(s);
+  assert.ok(!v.obrazovka.includes('hledam') && !v.prepis.includes('hledam') && !v.prepis.includes('vymena'), 'nothing of the answer in the terminal or its log');
+  assert.deepEqual([v.odpoved, v.oznameni], [0, ''], 'nor in the bars or the announcements');
+  // (A self-exchange: the same bar twice.)
+  await s.klik('#pole .sloupec:nth-child(3)');
+  await s.klik('#pole .sloupec:nth-child(3)');
+  assert.equal(await s.eval(() => document.getElementById('tlacitka-kola').hidden), false, 'the round\'s end asked');
+  await s.klik('#dal-vlevo');
+  assert.deepEqual((await skoreCviceni(s)).chyby, '2', 'a wrong word for the round\'s end');
+  assert.ok(!(await vystup(s)).includes('hledam'), 'still held');
+  await s.klik('#nalezeno');
+  await s.cekej(() => window.prvky.vystup().includes('konec kola: i 3, j 1, nalezeno'));
+  assert.deepEqual(await skoreCviceni(s), { text: '1 z 4 kroků bez pomoci', chyby: '2', ukazano: '1' }, 'only the self-exchange made without help');
+  await zavri(s);
+
+  s = await otevri('?rezim=cviceni&program=poradi&vstup=' + encodeURIComponent('3\n'));
+  await s.cekej(() => !document.getElementById('tlacitka-verdiktu').hidden);
+  assert.match(await text(s, 'vyzva-cviceni'), /^Pozice 0: klíč 5\./);
+  await s.klik('#je-to-on');
+  assert.deepEqual((await skoreCviceni(s)).chyby, '1', 'a wrong verdict');
+  assert.match(await text(s, 'napoveda-cviceni'), /Klíč mimo okno se nepočítá/);
+  await s.klik('#je-vetsi');
+  assert.match(await text(s, 'hlaseni-cviceni'), /větších klíčů je aspoň 3.*Okno je teď \(5, zatím bez horní meze\)\./, 'the count and the new window said, the bound not yet set in words');
+  await zavri(s);
+});
+
+// What a move needs is on the screen when it is asked, and nothing of its
+// outcome: at a round's end the scans where the program's line has them
+// (beside the end bar when one left the array) and the target k - 1
+// marked, named in the prompt, the code's line of the round's end lit; at
+// a verdict, the position asked about marked. Three answers each, on the
+// example keys and on seeded ones, each step shown in turn.
+vsude('cviceni-pred-tahem', async () => {
+  for (const [program, klice] of [['rozdel', ''], ['rozdel', '&seed=5&pocet=12'], ['poradi', ''], ['poradi', '&seed=11']]) {
+    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n'));
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const n = klic.trim().split(/\s+/).length;
+    const vystup = naLinuxu(program, klic, '3\n7\n1\n-1\n', ['--kroky', '--pocet', String(n)]).vystup;
+    const odpovedi = vystup.split(/(?= hledam -?\d+ nejvetsi prvek)/).slice(1);
+    let konce = 0, verdiktu = 0;
+    for (const [x, k] of [3, 7, 1].entries()) {
+      const jak = program + (klice || ' on the example keys') + ', k = ' + k;
+      // (Pasted: the line the learner types, with no key of its own lost in
+      // a driver's way of typing after Enter.)
+      if (x > 0) await s.eval((k) => window.prvky.vloz(k + '\n'), k);
+      let pivot = null;
+      for (const radek of odpovedi[x].split('\n').filter((r) => /^ {2}(usek|vymena|konec kola|pozice)/.test(r))) {
+        const usek = /^ {2}usek \S+, pivot (-?\d+)/.exec(radek);
+        if (usek) {
+          pivot = usek[1];
+          continue;
+        }
+        await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+        const v = await s.eval(() => {
+          const bary = [...document.querySelectorAll('#pole .sloupec')];
+          const kde = (a) => bary.filter((e) => e.hasAttribute(a)).map((e) => Number(e.dataset.pozice));
+          return { i: kde('data-i'), j: kde('data-j'), iZa: kde('data-i-za'), jPred: kde('data-j-pred'), cil: kde('data-cil'),
+            pivot: bary.filter((e) => e.hasAttribute('data-pivot')).map((e) => e.dataset.klic),
+            kandidat: kde('data-kandidat'), vyzva: document.getElementById('vyzva-cviceni').textContent,
+            radek: (document.querySelector('#kod-text [aria-current="step"]') || {}).textContent };
+        });
+        let m;
+        if ((m = /^ {2}konec kola: i (-?\d+), j (-?\d+)/.exec(radek))) {
+          const [i, j] = [Number(m[1]), Number(m[2])];
+          konce += 1;
+          assert.deepEqual([v.i, v.iZa], i === n ? [[], [n - 1]] : [[i], []], jak + ', ' + radek.trim() + ': i on the bars');
+          assert.deepEqual([v.j, v.jPred], j === -1 ? [[], [0]] : [[j], []], jak + ', ' + radek.trim() + ': j on the bars');
+          assert.deepEqual(v.cil, [k - 1], jak + ': the target marked');
+          assert.ok(v.vyzva.includes('i stojí na ' + i + ', j na ' + j) && v.vyzva.includes('k − 1 = ' + (k - 1)), v.vyzva);
+          assert.match(v.radek, /kroky\.konec_kola\(/, jak + ': the line of the move asked lit');
+        } else if ((m = /^ {2}pozice (\d+)/.exec(radek))) {
+          verdiktu += 1;
+          assert.deepEqual(v.kandidat, [Number(m[1])], jak + ', ' + radek.trim() + ': the position asked about marked');
+          assert.ok(v.vyzva.startsWith('Pozice ' + m[1] + ':'), v.vyzva);
+        } else {
+          assert.deepEqual(v.cil, [k - 1], jak + ': the target marked at an exchange');
+        }
+        // (The first question comes with the link, in the run's first output.)
+        if (pivot !== null) assert.deepEqual(v.pivot, [pivot], jak + ', ' + radek.trim() + ': the round\'s pivot marked');
+        await s.klik('#ukaz-krok');
+      }
+      await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
+    }
+    assert.ok(program === 'rozdel' ? konce >= 6 : verdiktu >= 6, program + klice + ': moves met');
+    await zavri(s);
+  }
+});
+
+// While a move is asked, its prompt, its controls and the bars with their
+// labels are on the screen together, on a laptop and on a phone.
+vsude('cviceni-na-obrazovce', async () => {
+  for (const [sirka, vyska] of [[1280, 800], [360, 740]]) {
+    const s = await otevri();
+    await s.okno(sirka, vyska);
+    await s.goto(sluzba.adresa + '/?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'));
+    await s.cekej(() => window.prvky && window.prvky.pripraveno());
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    for (let x = 0; await s.eval(() => !document.getElementById('ukaz-krok').disabled); x++) {
+      const mimo = await s.eval(() => {
+        const pole = document.getElementById('pole');
+        const viditelne = [document.getElementById('vyzva-cviceni'), document.getElementById('ukaz-krok'),
+          ...[document.getElementById('tlacitka-kola'), document.getElementById('tlacitka-verdiktu')].filter((e) => !e.hidden),
+          ...pole.querySelectorAll('.sloupec, .sloupec .pozice, .sloupec .skeny')];
+        return viditelne.filter((e) => {
+          const r = e.getBoundingClientRect();
+          return r.height > 0 && (r.top < 0 || r.bottom > window.innerHeight);
+        }).map((e) => e.id || e.className + ' ' + (e.closest('.sloupec') || {}).dataset.pozice);
+      });
+      assert.deepEqual(mimo, [], sirka + ' x ' + vyska + ', move ' + x + ': on the screen');
+      await s.klik('#ukaz-krok');
+    }
+    await zavri(s);
+  }
+});
+
+// The bar with focus is the one Space and Enter act on, however it got
+// the focus; a wrong move says what was wrong on the screen, and again,
+// counted, at each further one; the finished exercise clears it.
+vsude('cviceni-fokus', async () => {
+  const s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=' + encodeURIComponent('3\n'));
+  await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+  const stav = () => s.eval(() => {
+    const e = document.getElementById('napoveda-cviceni');
+    const r = e.getBoundingClientRect();
+    return { vybrane: [...document.querySelectorAll('#pole [data-vybrany]')].map((b) => Number(b.dataset.pozice)),
+      rada: e.textContent, videt: r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== 'hidden',
+      chyby: document.getElementById('chyby-cviceni').textContent };
+  });
+  // (The first exchange is 0 and 9: bar 4 by script, then Space.)
+  await s.eval(() => document.querySelector('#pole .sloupec:nth-child(5)').focus());
+  await s.klavesa('Space');
+  assert.deepEqual((await stav()).vybrane, [4], 'the focused bar picked');
+  await s.eval(() => document.querySelector('#pole .sloupec:nth-child(6)').focus());
+  await s.klavesa('Enter');
+  let v = await stav();
+  assert.deepEqual([v.vybrane, v.chyby, v.videt], [[], '1', true], 'a wrong pair: counted, and said on the screen');
+  assert.match(v.rada, /^Ne: Levé hledání/);
+  await s.eval(() => document.querySelector('#pole .sloupec:nth-child(2)').focus());
+  await s.klavesa('Space');
+  await s.klavesa('Space');
+  v = await stav();
+  assert.deepEqual([v.chyby, v.videt], ['2', true], 'a second wrong move: counted');
+  assert.match(v.rada, /^Ne, ani to \(2\. chyba u tohoto kroku\): Levé hledání/, 'and said again, so that it shows');
+  while (await s.eval(() => !document.getElementById('ukaz-krok').disabled)) await s.klik('#ukaz-krok');
+  await s.cekej(() => window.prvky.vystup().includes('hledam 3 '));
+  v = await stav();
+  assert.deepEqual([v.rada, v.chyby], ['', '2'], 'the finished exercise: no hint left, the errors still counted');
+  await zavri(s);
+});
+
+// However a run is interrupted (Ctrl-C, Přerušit, a change of the keys,
+// the program or the mode), the exercise that holds its answer ends there:
+// the held answer is never shown, nothing is graded or shown after it, and
+// the controls are off; the interruption is on the screen at once.
+vsude('preruseni-drzene', async () => {
+  const ZPUSOBY = {
+    'Ctrl-C': async (s) => {
+      await s.eval(() => document.querySelector('#panel .xterm-helper-textarea').focus());
+      await s.ctrl('c');
+    },
+    'Přerušit': (s) => s.klik('#prerusit'),
+    'the keys': (s) => s.eval(() => {
+      const k = document.getElementById('klice');
+      k.value = k.value.replace('10', '11');
+      k.dispatchEvent(new Event('input'));
+    }),
+    'the program': (s) => s.eval(() => {
+      const v = document.getElementById('program');
+      v.value = v.value === 'rozdel' ? 'poradi' : 'rozdel';
+      v.dispatchEvent(new Event('change'));
+    }),
+    'the mode': (s) => nastavRezim(s, 'prohlizeni'),
+  };
+  const ovladani = (s) => s.eval(() => {
+    const e = (id) => document.getElementById(id);
+    return {
+      tip: ['tip', 'odeslat-tip', 'tip-neexistuje'].every((id) => e(id).disabled),
+      poradi: e('radek-poradi').hidden,
+      krok: e('ukaz-krok').disabled,
+      tlacitka: e('tlacitka-kola').hidden && e('tlacitka-verdiktu').hidden,
+    };
+  });
+  // Every move either mode takes, tried after the end.
+  const zkusVse = (s) => s.eval(() => {
+    document.getElementById('tip').value = '8';
+    for (const id of ['odeslat-tip', 'tip-neexistuje', 'preskocit-poradi', 'ukaz-krok', 'dal-vlevo', 'dal-vpravo', 'nalezeno',
+      'znovu', 'mimo-okno', 'je-to-on', 'je-mensi', 'je-vetsi']) document.getElementById(id).click();
+    for (const bar of document.querySelectorAll('#pole .sloupec')) bar.click();
+  });
+  const skore = (s) => s.eval(() => [document.getElementById('skore').textContent, document.getElementById('hodnoceni').textContent,
+    document.getElementById('skore-cviceni').textContent, document.getElementById('skore-cviceni').dataset.ukazano]);
+  const s = await otevri();
+  for (const rezim of ['hadani', 'cviceni']) {
+    for (const program of ['rozdel', 'poradi']) {
+      for (const [jak, preruse] of Object.entries(ZPUSOBY)) {
+        const kde = rezim + ', ' + program + ', ' + jak;
+        await nastavRezim(s, rezim);
+        await spust(s, program, PRIKLAD);
+        await cekej(s);
+        // (From the question field, the same line typed: a key typed into
+        // the terminal, whose release reached the prediction's field
+        // instead, would leave xterm.js waiting for it.)
+        await s.eval(() => {
+          document.getElementById('otazka-k').value = '3';
+          document.getElementById('zeptat-se').click();
+        });
+        await s.cekej((r) => !document.getElementById(r === 'hadani' ? 'tip' : 'ukaz-krok').disabled, undefined, rezim);
+        const pred = await skore(s);
+        await preruse(s);
+        await s.cekej(() => window.prvky.stav() === 'preruseno');
+        assert.deepEqual(await ovladani(s), { tip: true, poradi: true, krok: true, tlacitka: true }, kde + ': the controls off');
+        await zkusVse(s);
+        assert.deepEqual(await skore(s), pred, kde + ': nothing graded or shown after it');
+        assert.equal(await s.eval((r) => document.getElementById(r === 'hadani' ? 'vyzva-tipu' : 'vyzva-cviceni').textContent, rezim),
+          'Běh je přerušený, další odpověď už nepřijde. Nový začneš tlačítkem Spustit.', kde + ': said');
+        const v = await s.eval(async () => ({ vystup: window.prvky.vystup(), obrazovka: await window.prvky.obrazovka() }));
+        assert.ok(!v.vystup.includes('hledam') && !v.obrazovka.includes('hledam'), kde + ': the held answer never shown');
+        assert.ok(v.obrazovka.endsWith('3\n^C'), kde + ': the interruption on the screen at once:\n' + v.obrazovka);
+      }
+    }
+  }
+  await zavri(s);
+});
+
+// However much is pasted while answers are held back, no more than a
+// bound of the program's output waits: memory stays flat with 40,000
+// questions pasted, and each answer still comes out in turn, as on Linux.
+chromium('hadani-mez', async () => {
+  const s = await otevri('?rezim=hadani&program=poradi&pocet=200&seed=5');
+  const klic = await s.eval(() => document.getElementById('klice').value);
+  await spust(s, 'poradi', klic);
+  await cekej(s);
+  const cdp = await s.p.createCDPSession();
+  const pamet = async () => {
+    await cdp.send('HeapProfiler.collectGarbage');
+    const h = await cdp.send('Runtime.getHeapUsage');
+    assert.equal(typeof h.backingStorageSize, 'number', 'the heap and the buffers outside it');
+    return h.usedSize + h.backingStorageSize;
+  };
+  const otazky = Array.from({ length: 40000 }, (_, i) => String(1 + (i % 200)) + '\n').join('');
+  const pred = await pamet();
+  await s.eval((t) => window.prvky.vloz(t), otazky);
+  // (Each line is handed to the program as the line discipline takes it,
+  // so once it has taken the last, the program has read all it will.)
+  await s.cekej(() => window.prvky.zadano().split('\n').length === 40001);
+  const narust = (await pamet()) - pred;
+  assert.ok(narust < 24 * 1024 * 1024, 'memory grew by ' + Math.round(narust / 1048576) + ' MB');
+  // Answers let out one by one, past the bound: 150 of them.
+  const N = 150;
+  await s.eval(async (n) => {
+    for (let i = 0; i < n; i++) {
+      while (document.getElementById('tip').disabled) await new Promise((h) => setTimeout(h, 0));
+      document.getElementById('tip-neexistuje').click();
+    }
+  }, N);
+  await s.cekej((n) => window.prvky.vystup().split(' hledam ').length - 1 === n, undefined, N);
+  const web = (await vystup(s)).slice(SMAZANI.length);
+  const linux = naLinuxu('poradi', klic, otazky.split('\n').slice(0, N + 1).join('\n') + '\n', ['--kroky', '--pocet', '200']).vystup;
+  assert.ok(linux.startsWith(web) && web.split(' hledam ').length - 1 === N, 'the first ' + N + ' answers as on Linux');
+  await zavri(s);
+});
+
+// The keys the editor was left with run on the next visit, with the number
+// of keys they were made for, from a plain lesson link too; a link's own
+// keys come with its own number (ten unless it says).
+chromium('dalsi-navsteva', async () => {
+  const kontext = await b.kontext();
+  try {
+    const navsteva = async (dotaz) => {
+      const p = await kontext.newPage();
+      await p.goto(sluzba.adresa + '/' + dotaz);
+      await p.waitForFunction(() => window.prvky && window.prvky.pripraveno());
+      await p.click('#spustit');
+      await p.waitForFunction(() => window.prvky.ceka() || window.prvky.stav() !== null);
+      const r = await p.evaluate(() => ({ pocet: document.getElementById('pocet').value, klice: document.getElementById('klice').value,
+        stav: window.prvky.stav(), vystup: window.prvky.vystup() }));
+      await p.close();
+      return r;
+    };
+    const prvni = await navsteva('?pocet=200&seed=5');
+    assert.deepEqual([prvni.pocet, prvni.stav, prvni.klice.trim().split(' ').length], ['200', null, 200], 'the link\'s 200 keys run');
+    for (const dotaz of ['?rezim=hadani', '', '?program=poradi&kroky=0']) {
+      const r = await navsteva(dotaz);
+      assert.deepEqual([r.pocet, r.klice, r.stav], ['200', prvni.klice, null], dotaz + ': the keys left, and their number');
+      assert.match(r.vystup, /\n pocet prvku: 200\n/, dotaz + ': they run');
+    }
+    const r = await navsteva('?klice=' + encodeURIComponent(PRIKLAD));
+    assert.deepEqual([r.pocet, r.stav], ['10', null], 'a link\'s own keys, ten');
+  } finally {
+    await kontext.close();
+  }
+});
+
+// The routine's own code: at every step of every answer exactly one line is
+// current, the line of the call that printed the step, found here in the
+// header itself; and why, in the page's language.
+chromium('kod', async () => {
+  const hlavicky = { rozdel: ['rozdel/rozdel.h', 'rozdel_po_krocich'], poradi: ['poradi/poradi.h', 'k_max_po_krocich'] };
+  const koren = path.join(__dirname, '..', '..', '..');
+  for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=3'], ['poradi', '&seed=4']]) {
+    const [soubor, nazev] = hlavicky[program];
+    const radky = fs.readFileSync(path.join(koren, soubor), 'utf8').split('\n');
+    const od = radky.findIndex((r) => r.includes('int ' + nazev + '(') && r.includes('K &kroky') && (program === 'poradi' || r.includes('V &pivot')));
+    const radek = (co) => {
+      const i = radky.findIndex((r, x) => x > od && co.every((c) => r.includes(c)));
+      assert.ok(i > od, soubor + ': ' + co.join(' '));
+      return i - od;
+    };
+    const s = await otevri('?program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n7\n0\n'));
+    await s.cekej(() => window.prvky.vystup().split(' hledam ').length === 4);
+    await snimek(s);
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const odpovedi = naLinuxu(program, klic, '3\n7\n0\n', ['--kroky']).vystup.split(/(?= hledam -?\d+ nejvetsi prvek)/).slice(1);
+    assert.equal(odpovedi.length, 3, 'three answers');
+    for (const [n, odpoved] of odpovedi.entries()) {
+      const [otazka, ...kroky] = odpoved.split('\n').filter((r) => r.startsWith(' hledam') || r.startsWith('  '));
+      const cekane = [0, ...kroky.map((r) => (
+        r.startsWith('  usek') ? radek(['kroky.usek('])
+          : r.startsWith('  vymena') ? radek(['kroky.vymena('])
+            : r.startsWith('  konec kola') ? radek(['kroky.konec_kola('])
+              : r.includes('mimo okno') ? radek(['kroky.mimo_okno('])
+                : r.includes('to je on') ? radek(['verdikt::je_to_on'])
+                  : r.includes('hledany je mensi') ? radek(['verdikt::mensi'])
+                    : r.includes('hledany je vetsi') ? radek(['verdikt::vetsi'])
+                      : radek([otazka.includes('neexistuje') ? 'return -1;' : program === 'rozdel' ? 'return k;' : 'return i;'])))];
+      await s.eval((c) => {
+        const v = document.getElementById('otazky');
+        v.value = String(c);
+        v.dispatchEvent(new Event('change'));
+      }, n + 1);
+      const videne = await s.eval((pocet) => Array.from({ length: pocet }, (_, x) => {
+        window.prvky.krok(x);
+        const soucasne = document.querySelectorAll('#kod-text [aria-current="step"]');
+        const box = document.getElementById('kod-text').getBoundingClientRect();
+        const r = soucasne.length ? soucasne[0].getBoundingClientRect() : null;
+        return { pocet: soucasne.length, radek: soucasne.length ? Number(soucasne[0].dataset.radek) : null,
+          text: soucasne.length ? soucasne[0].textContent : null, proc: document.getElementById('proc').textContent,
+          videt: Boolean(r) && r.top >= box.top && r.bottom <= box.bottom };
+      }), cekane.length);
+      videne.forEach((v, x) => {
+        const jak = program + klice + ', ' + otazka.trim() + ', step ' + x;
+        assert.deepEqual([v.pocet, v.radek, v.text], [1, cekane[x], radky[od + cekane[x]]], jak + ': the line of its call');
+        assert.ok(v.proc.length > 20, jak + ': why');
+        assert.ok(v.videt, jak + ': the line in view in the code\'s box');
+      });
+    }
+    const cesky = await text(s, 'proc');
+    await s.eval(() => {
+      const j = document.getElementById('jazyk');
+      j.value = 'en';
+      j.dispatchEvent(new Event('change'));
+    });
+    assert.notEqual(await text(s, 'proc'), cesky, 'why, in English');
+    assert.ok((await text(s, 'kod-hlaseni')).startsWith('Line '), 'the line and why, for a screen reader');
+    await zavri(s);
+  }
+});
+
+// What each reason claims, as data beside its words: at every step of an
+// answer, the facts in #proc's data-fakta hold on the bars as they stand
+// (those about the array before the step on the bars of the step before).
+// The answer 6 of the example keys (k = 5) has a round whose scans meet,
+// at its step 9: what stays is the range up to j, the key at j among it.
+vsude('proc-fakta', async () => {
+  const s = await otevri('?program=rozdel&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=5%0A&krok=9');
+  await s.cekej(() => window.prvky.krok() === 9 && document.getElementById('proc').dataset.fakta !== undefined);
+  const veta = await text(s, 'proc');
+  assert.match(veta, /^Hledání skončila na i = 6 a j = 6\. .*za j jsou jen klíče menší než odpověď/, veta);
+  const kroky = await s.eval(() => {
+    const r = [];
+    for (let x = 0; x < window.prvky.kroky(); x++) {
+      window.prvky.krok(x);
+      r.push({ pole: [...document.querySelectorAll('#pole [data-pozice]')].map((e) => Number(e.dataset.klic)),
+        fakta: JSON.parse(document.getElementById('proc').dataset.fakta), proc: document.getElementById('proc').textContent });
+    }
+    return r;
+  });
+  assert.equal(kroky.length, 15, 'the answer\'s steps, its array before and after');
+  let faktu = 0;
+  kroky.forEach((k, x) => {
+    for (const f of k.fakta) {
+      faktu += 1;
+      assert.equal(plati(f, f.pred ? kroky[x - 1].pole : k.pole, 6), true, 'step ' + x + ': "' + k.proc + '" claims ' + JSON.stringify(f));
+    }
+  });
+  assert.ok(faktu >= 30, faktu + ' facts');
+  await zavri(s);
+});
+
+// From 1024 px the code and #proc stand beside the bars, and with the
+// bars on the screen so are the lit line and the reason; narrower, or
+// with keys too long for bars that narrow (20 of up to six characters),
+// the code comes under the bars.
+vsude('kod-vedle', async () => {
+  const priklad = 'klice=' + encodeURIComponent(PRIKLAD), dlouhe = 'pocet=20&seed=3';
+  for (const [sirka, vyska, klice] of [[1280, 800, priklad], [1024, 768, priklad], [360, 740, priklad], [1280, 800, dlouhe]]) {
+    const s = await otevri('?program=rozdel&' + klice + '&vstup=5%0A&krok=9');
+    await s.okno(sirka, vyska);
+    await s.cekej(() => window.prvky.krok() === 9 && document.querySelector('#kod-text [aria-current="step"]') !== null
+      && window.innerWidth <= 1280);
+    const r = await s.eval(() => {
+      document.getElementById('pole').scrollIntoView({ block: 'start' });
+      const m = (e) => {
+        const { left, right, top, bottom } = e.getBoundingClientRect();
+        return { left, right, top, bottom };
+      };
+      return { sirka: window.innerWidth, vyska: window.innerHeight, pole: m(document.getElementById('pole')),
+        kod: m(document.getElementById('kod')), radek: m(document.querySelector('#kod-text [aria-current="step"]')),
+        proc: m(document.getElementById('proc')) };
+    });
+    const kde = sirka + ' x ' + vyska + ', ' + klice + ' (' + r.sirka + ' wide inside): ' + JSON.stringify(r);
+    assert.equal(r.sirka >= 1024, sirka >= 1024, 'the window as wide as asked: ' + kde);
+    if (sirka >= 1024 && klice === priklad) {
+      assert.ok(r.kod.left >= r.pole.right && r.kod.top < r.pole.bottom, 'the code beside the bars: ' + kde);
+      for (const e of [r.pole, r.radek, r.proc]) assert.ok(e.top > -1 && e.bottom < r.vyska + 1, 'all on the screen: ' + kde);
+    } else {
+      assert.ok(r.kod.top >= r.pole.bottom, 'the code under the bars: ' + kde);
+    }
+    await zavri(s);
+  }
+});
