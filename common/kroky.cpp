@@ -35,11 +35,11 @@ void pis_kroky(const zaznam_kroku &z, polozky &pred, bool s_vymenami) {
             o.cislo(k.i);
             o.text(", j ");
             o.cislo(k.j);
-            if (k.min && k.max)
+            if (k.vpravo && k.vlevo)
                 o.text(", nalezeno\n");
-            else if (k.min)
+            else if (k.vpravo)
                 o.text(", dal vpravo\n");
-            else if (k.max)
+            else if (k.vlevo)
                 o.text(", dal vlevo\n");
             else
                 o.text(", znovu\n");

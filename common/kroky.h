@@ -58,15 +58,15 @@ public:
     enum class druh : unsigned char { usek, vymena, konec_kola, kandidat, mimo_okno };
     struct krok {
         druh co;
-        verdikt jak;  // kandidat
-        int i, j;     // usek: the window i..j; vymena: the positions;
-                      // konec_kola: the scans; kandidat, mimo_okno: the
-                      // position i
-        int klic;     // usek: the pivot; kandidat, mimo_okno: the key at i
-        int pozice;   // usek: where the pivot stands
-        int vetsich;  // kandidat: the larger keys counted
-        int min, max; // kandidat: the window after it; konec_kola: whether
-                      // the search goes on right (min) and left (max)
+        verdikt jak;        // kandidat
+        bool vpravo, vlevo; // konec_kola: which way the search goes on
+        int i, j;           // usek: the window i..j; vymena: the positions;
+                            // konec_kola: the scans; kandidat, mimo_okno:
+                            // the position i
+        int klic;           // usek: the pivot; kandidat, mimo_okno: the key at i
+        int pozice;         // usek: where the pivot stands
+        int vetsich;        // kandidat: the larger keys counted
+        int min, max;       // kandidat: the window after it
     };
 
     // `jen_pocty`: keep only the counts, no step (for --pocty).
@@ -80,24 +80,24 @@ public:
 
     void usek(int min, int max, int klic, int k) {
         if (krok *s = dalsi())
-            *s = {druh::usek, {}, min, max, klic, k, 0, 0, 0};
+            *s = {druh::usek, {}, false, false, min, max, klic, k, 0, 0, 0};
     }
     template <class P> void vymena(int i, int j, const P *) {
         ++vymen;
         if (krok *s = dalsi())
-            *s = {druh::vymena, {}, i, j, 0, 0, 0, 0, 0};
+            *s = {druh::vymena, {}, false, false, i, j, 0, 0, 0, 0, 0};
     }
     void konec_kola(int i, int j, bool vpravo, bool vlevo) {
         if (krok *s = dalsi())
-            *s = {druh::konec_kola, {}, i, j, 0, 0, 0, vpravo, vlevo};
+            *s = {druh::konec_kola, {}, vpravo, vlevo, i, j, 0, 0, 0, 0, 0};
     }
     void kandidat(int i, int klic, int vetsich, verdikt v, int min, int max) {
         if (krok *s = dalsi())
-            *s = {druh::kandidat, v, i, 0, klic, 0, vetsich, min, max};
+            *s = {druh::kandidat, v, false, false, i, 0, klic, 0, vetsich, min, max};
     }
     void mimo_okno(int i, int klic) {
         if (krok *s = dalsi())
-            *s = {druh::mimo_okno, {}, i, 0, klic, 0, 0, 0, 0};
+            *s = {druh::mimo_okno, {}, false, false, i, 0, klic, 0, 0, 0, 0};
     }
     bool porovnani(bool b) {
         ++porovnano;

@@ -137,12 +137,12 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
             } else if (s.co == druh::konec_kola) {
                 ASSERT_TRUE(kolo) << "a round's end closes a round";
                 kolo = false;
-                EXPECT_EQ(s.min != 0, s.j < k - 1) << "right of i: j has passed the target";
-                EXPECT_EQ(s.max != 0, s.i > k - 1) << "left of j: i has passed the target";
+                EXPECT_EQ(s.vpravo, s.j < k - 1) << "right of i: j has passed the target";
+                EXPECT_EQ(s.vlevo, s.i > k - 1) << "left of j: i has passed the target";
                 EXPECT_TRUE(od <= s.j + 1 && s.j <= s.i && s.i <= po + 1) << "the scans met or crossed inside the range";
-                if (s.min)
+                if (s.vpravo)
                     od = s.i;
-                if (s.max)
+                if (s.vlevo)
                     po = s.j;
                 if (od >= po) {
                     EXPECT_EQ(x, z.pocet() - 1) << "the answer's last step";
