@@ -109,7 +109,7 @@
 
     function dokonci(o, udalosti) {
       c.rozpracovana = null;
-      if (!o.po) o.po = o.pred;
+      if (!o.potom) o.potom = o.pred;
       c.porovnani += o.porovnani || 0;
       c.vymeny += o.vymeny || 0;
       udalosti.push({ druh: 'odpoved', odpoved: o });
@@ -119,7 +119,7 @@
       const o = c.rozpracovana;
       if (r.druh === 'otazka') {
         const nova = {
-          cislo: ++c.celkem, k: r.k, odpoved: r.odpoved, pred: c.klice, kroky: [], po: null,
+          cislo: ++c.celkem, k: r.k, odpoved: r.odpoved, pred: c.klice, kroky: [], potom: null,
           porovnani: null, vymeny: null, stavy: null,
         };
         c.odpovedi.push(nova);
@@ -138,7 +138,7 @@
       } else if (r.druh === 'vypis') {
         c.klice = r.klice;
         if (o) {
-          o.po = r.klice;
+          o.potom = r.klice;
           dokonci(o, udalosti);
         } else {
           udalosti.push({ druh: 'vypis', klice: r.klice });
@@ -172,7 +172,7 @@
   function stavy(o) {
     if (o.stavy) return o.stavy;
     const cil = o.odpoved !== null && o.kroky.some((k) => k.druh === 'usek') ? { cil: o.k - 1 } : {};
-    const konec = (krok) => ({ druh: 'konec', poradi: o.po, odpoved: o.odpoved, ...cil, krok });
+    const konec = (krok) => ({ druh: 'konec', poradi: o.potom, odpoved: o.odpoved, ...cil, krok });
     if (o.kroky.length === 0) return (o.stavy = [konec(null)]);
     const st = [{ druh: 'pred', poradi: o.pred, ...cil }];
     let poradi = o.pred, usek = null, pivot = null, okno = null;

@@ -246,7 +246,7 @@
       // (While the learner makes an answer's steps, the bars are theirs.)
       if (panel.zamceno()) return;
       hrac.ukaz();
-      if (o.po) hrac.zobraz(o, Infinity, false);
+      if (o.potom) hrac.zobraz(o, Infinity, false);
     };
 
     // -- runs ---------------------------------------------------------------

@@ -227,14 +227,14 @@
     const tlacitkoPrehrat = el('prehrat');
     const zobrazeni = { odpoved: null, krok: 0 };
 
-    const zobrazenaOdpoved = () => (beh() && zobrazeni.odpoved && zobrazeni.odpoved.po ? zobrazeni.odpoved : null);
+    const zobrazenaOdpoved = () => (beh() && zobrazeni.odpoved && zobrazeni.odpoved.potom ? zobrazeni.odpoved : null);
     const posledni = (o) => cteni.stavy(o).length - 1;
 
     // Answer `o` at step `krok` (clamped to those there are; Infinity is
     // the last). False, showing nothing new, when `krok` is no whole number.
     function zobraz(o, krok, animuj) {
       if (typeof krok !== 'number' || !(Number.isInteger(krok) || Math.abs(krok) === Infinity)) return false;
-      if (!o || !o.po) return true;
+      if (!o || !o.potom) return true;
       const st = cteni.stavy(o);
       krok = Math.max(0, Math.min(st.length - 1, krok));
       zobrazeni.odpoved = o;
@@ -264,7 +264,7 @@
     // The answers that can be chosen: those complete.
     function vypisOtazky() {
       const b = beh();
-      otazky.replaceChildren(...(b ? b.ctenar.odpovedi : []).filter((x) => x.po).map((x) => {
+      otazky.replaceChildren(...(b ? b.ctenar.odpovedi : []).filter((x) => x.potom).map((x) => {
         const moznost = document.createElement('option');
         moznost.value = String(x.cislo);
         moznost.textContent = t('volba-otazky', x.cislo, x.k, x.odpoved);

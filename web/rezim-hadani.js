@@ -151,11 +151,11 @@
       const predpoved = poradiCeka.tip;
       poradiCeka = null;
       if (!predpoved) return;
-      o.ruzne = o.po.map((x, i) => (String(Number(x)) === predpoved[i] ? -1 : i)).filter((i) => i >= 0);
+      o.ruzne = o.potom.map((x, i) => (String(Number(x)) === predpoved[i] ? -1 : i)).filter((i) => i >= 0);
       ukazRadu(radaTipu, predpoved, o.ruzne);
       const spatne = o.ruzne.length;
       hodnot(hodnoceniPoradi, spatne === 0 ? 'spravne' : 'spatne',
-        () => (spatne === 0 ? t('vypis-spravne', o.po) : t('vypis-spatne', o.po.length - spatne, o.po)));
+        () => (spatne === 0 ? t('vypis-spravne', o.potom) : t('vypis-spatne', o.potom.length - spatne, o.potom)));
     }
 
     // A link's questions all asked and answered: the score, said.

@@ -380,7 +380,7 @@
         dozen();
         const odpovedi = b.ctenar.odpovedi;
         const cislo = Number(odkaz.get('otazka'));
-        const o = odpovedi.find((x) => odkaz.has('otazka') && x.cislo === cislo && x.po) || odpovedi[odpovedi.length - 1];
+        const o = odpovedi.find((x) => odkaz.has('otazka') && x.cislo === cislo && x.potom) || odpovedi[odpovedi.length - 1];
         ukazKrok(p, o, odkaz.get('krok'));
       }
     };

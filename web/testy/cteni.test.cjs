@@ -64,8 +64,8 @@ test('rozdel with its steps', () => {
   assert.deepEqual(k3.kroky[0], { druh: 'usek', text: 'usek 0..9, pivot 8 (pozice 2)', od: 0, po: 9, pivot: '8', pozice: 2 });
   assert.deepEqual(k3.kroky[1], { druh: 'vymena', text: 'vymena 0 a 9: 10,3,8,1,9,2,7,4,6,5', i: 0, j: 9,
     poradi: '10,3,8,1,9,2,7,4,6,5'.split(',') });
-  assert.equal(k3.po.join(','), '10,9,8,1,3,2,7,4,6,5', 'the listing after it');
-  assert.equal(k7.pred, k3.po, 'the next question starts from that order');
+  assert.equal(k3.potom.join(','), '10,9,8,1,3,2,7,4,6,5', 'the listing after it');
+  assert.equal(k7.pred, k3.potom, 'the next question starts from that order');
   assert.equal(druhy(k7), 'usek vymena konec_kola usek vymena konec_kola usek vymena vymena konec_kola '
     + 'usek vymena konec_kola usek vymena konec_kola souhrn');
   assert.deepEqual(k7.kroky.filter((k) => k.druh === 'konec_kola').map((k) => [k.i, k.j, k.vysledek]),
@@ -100,9 +100,9 @@ test('rozdel: a round whose scans meet at the target is played again', () => {
 
 test('rozdel without its steps: one state an answer, the listing after it', () => {
   const { c } = precti(ukazka('rozdel'));
-  assert.deepEqual(c.odpovedi.map((o) => [o.k, o.odpoved, o.po.join(','), o.porovnani]),
+  assert.deepEqual(c.odpovedi.map((o) => [o.k, o.odpoved, o.potom.join(','), o.porovnani]),
     [[3, '8', '10,9,8,1,3,2,7,4,6,5', null], [7, '4', '10,9,8,7,6,5,4,3,2,1', null], [11, null, '10,9,8,7,6,5,4,3,2,1', null]]);
-  assert.deepEqual(cteni.stavy(c.odpovedi[0]), [{ druh: 'konec', poradi: c.odpovedi[0].po, odpoved: '8', krok: null }]);
+  assert.deepEqual(cteni.stavy(c.odpovedi[0]), [{ druh: 'konec', poradi: c.odpovedi[0].potom, odpoved: '8', krok: null }]);
 });
 
 test('poradi with its steps', () => {
@@ -117,7 +117,7 @@ test('poradi with its steps', () => {
   assert.equal(k7.kroky[0].verdikt, 'mensi');
   assert.deepEqual([k0.odpoved, k10.odpoved, k11.odpoved], [null, '1', null]);
   // The array never changes; the window holds from the step that set it.
-  for (const o of c.odpovedi) assert.equal(o.po.join(','), '5,3,8,1,9,2,7,4,6,10');
+  for (const o of c.odpovedi) assert.equal(o.potom.join(','), '5,3,8,1,9,2,7,4,6,10');
   const st = cteni.stavy(k7);
   assert.deepEqual(st.slice(1, 4).map((s) => [s.druh, s.kandidat, s.okno]),
     [['kandidat', 0, [-32769, 5]], ['kandidat', 1, [3, 5]], ['mimo_okno', 2, [3, 5]]]);
