@@ -126,7 +126,7 @@
     (s) => 'We know already that the key sought lies strictly inside the window ' + okno(s.okno, true) + '. Key ' + s.krok.klic
       + ' is not in it, so it cannot be the answer, and no larger keys are counted for it.'],
     'proc-kandidat:je_to_on': [(s, o) => 'Klíčů větších než ' + s.krok.klic + ' je přesně ' + s.krok.vetsich + ', tedy k − 1 = ' + (o.k - 1)
-      + ': ' + s.krok.klic + ' je ' + o.k + '. největší, a rutina vrátí jeho pozici.',
+      + ': ' + s.krok.klic + ' je ' + o.k + '. největší a rutina vrátí jeho pozici.',
     (s, o) => 'Exactly ' + s.krok.vetsich + ' keys are larger than ' + s.krok.klic + ', which is k − 1 = ' + (o.k - 1) + ': '
       + s.krok.klic + ' is the ' + radova(o.k) + ' largest, and the routine returns its position.'],
     'proc-kandidat:mensi': [(s, o) => 'Klíčů větších než ' + s.krok.klic + ' je jen ' + s.krok.vetsich + ', méně než k − 1 = ' + (o.k - 1)
@@ -200,7 +200,7 @@
     // how the cost grows
     'rust-postup': [(i, n) => 'Měří se ' + i + '. běh z ' + n + '…', (i, n) => 'Measuring run ' + i + ' of ' + n + '…'],
     'rust-hotovo': [(n) => 'Hotovo: ' + mnozne(n, 'bod', 'body', 'bodů') + '.', (n) => 'Done: ' + anglicky(n, 'point', 'points') + '.'],
-    'rust-zruseno': [(n) => 'Zrušeno po ' + n + ' bodech.', (n) => 'Cancelled after ' + anglicky(n, 'point', 'points') + '.'],
+    'rust-zruseno': [(n) => 'Zrušeno po ' + n + (n === 1 ? ' bodu.' : ' bodech.'), (n) => 'Cancelled after ' + anglicky(n, 'point', 'points') + '.'],
     'rust-osa-x': ['počet klíčů n', 'number of keys n'],
     'rust-osa-y': ['porovnání na otázku', 'comparisons a question'],
     'rust-bod': [(p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': průměr ' + cislo(prumer, 1) + ', nejvíc ' + cislo(nejvic),

@@ -1,7 +1,16 @@
 // A fact of #proc's data-fakta (the README lists their kinds) against the
 // array it is about: for the claims test (tvrzeni.test.cjs) and the
-// browser's (prohlizec.cjs).
+// browser's (prohlizec.cjs); and the page's texts, loaded as the page has
+// them, for the node tests of what they say.
 'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+const { spawnSync } = require('child_process');
+const cteni = require('../cteni.js');
+
+const KOREN = path.join(__dirname, '..', '..');
 
 // Fact `f` of a state, against `pole` (the array it is about, numbers) and
 // `odpoved` (the answer, or null): true, or why not.
@@ -23,4 +32,15 @@ function plati(f, pole, odpoved) {
   return 'a fact of no known kind';
 }
 
-module.exports = { plati };
+// The page's texts, as the page has them: texty.js in a window of its own
+// with what fakta.cpp (PRVKY_FAKTA) tells the page.
+function texty() {
+  const fakta = spawnSync(process.env.PRVKY_FAKTA, [path.join(KOREN, 'examples', 'cisla.txt')], { encoding: 'latin1' });
+  if (fakta.status !== 0) throw new Error('PRVKY_FAKTA: ' + (fakta.error || fakta.stderr));
+  const okno = { stranka: { cteni }, prvkyJazyk: { vychozi: 'cs', preloz() {} } };
+  vm.runInNewContext(fakta.stdout, { window: okno });
+  vm.runInNewContext(fs.readFileSync(path.join(KOREN, 'web', 'texty.js'), 'utf8'), { window: okno });
+  return okno.stranka.texty;
+}
+
+module.exports = { plati, texty };

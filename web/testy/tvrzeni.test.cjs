@@ -14,24 +14,11 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const vm = require('vm');
 const { spawnSync } = require('child_process');
 const cteni = require('../cteni.js');
-const { plati } = require('./tvrzeni.cjs');
+const { plati, texty } = require('./tvrzeni.cjs');
 
-const KOREN = path.join(__dirname, '..', '..');
 const PROGRAMY = { rozdel: process.env.PRVKY_ROZDEL, poradi: process.env.PRVKY_PORADI };
-
-// The page's texts, as the page has them: texty.js in a window of its own
-// with what fakta.cpp tells the page.
-function texty() {
-  const fakta = spawnSync(process.env.PRVKY_FAKTA, [path.join(KOREN, 'examples', 'cisla.txt')], { encoding: 'latin1' });
-  assert.equal(fakta.status, 0, fakta.stderr);
-  const okno = { stranka: { cteni }, prvkyJazyk: { vychozi: 'cs', preloz() {} } };
-  vm.runInNewContext(fakta.stdout, { window: okno });
-  vm.runInNewContext(fs.readFileSync(path.join(KOREN, 'web', 'texty.js'), 'utf8'), { window: okno });
-  return okno.stranka.texty;
-}
 
 // Keys of a session: n distinct ones, from a small generator of its own
 // (xorshift32), in the order `tvar` asks for.
