@@ -298,6 +298,40 @@ chromium('promitani', async () => {
   await s.zavri();
 });
 
+// A prepared lesson at the projector starts as anywhere: Spustit is there,
+// in the top row, overlapping none of its controls and cut off by no edge,
+// at a small projector's, a laptop's and a wall's size; the run it starts
+// takes the class's question.
+vsude('promitani-spustit', async () => {
+  for (const [sirka, vyska] of [[1024, 768], [1280, 800], [1920, 1080]]) {
+    const s = await otevri('?rezim=cviceni&program=rozdel&promitani=1&klice=' + encodeURIComponent(PRIKLAD));
+    await s.okno(sirka, vyska);
+    const kde = sirka + ' x ' + vyska;
+    const r = await s.eval(() => {
+      const m = (e) => {
+        const { left, right, top, bottom } = e.getBoundingClientRect();
+        return { id: e.id, left, right, top, bottom };
+      };
+      return { vyska: window.innerHeight, sirka: window.innerWidth, beh: window.prvky.beh(),
+        prvky: ['spustit', 'promitani', 'odkaz', 'jazyk', 'ukazat-terminal'].map((id) => document.getElementById(id))
+          .filter((e) => e.checkVisibility()).map(m) };
+    });
+    assert.deepEqual(r.prvky.map((x) => x.id), ['spustit', 'promitani', 'odkaz', 'jazyk', 'ukazat-terminal'], kde + ': the controls shown');
+    for (const [x, a] of r.prvky.entries()) {
+      assert.ok(a.left >= 0 && a.top >= 0 && a.right <= r.sirka + 1 && a.bottom <= r.vyska + 1, kde + ': ' + a.id + ' on the screen (' + r.sirka + ' x ' + r.vyska + ' inside): ' + JSON.stringify(a));
+      for (const c of r.prvky.slice(x + 1)) {
+        assert.ok(!(a.left < c.right && c.left < a.right && a.top < c.bottom && c.top < a.bottom), kde + ': ' + a.id + ' over ' + c.id);
+      }
+    }
+    await s.klik('#spustit');
+    await s.cekej((n) => window.prvky.beh() === n + 1 && window.prvky.ceka(), undefined, r.beh);
+    await s.klik('#ukazat-terminal');
+    await s.eval(() => window.prvky.vloz('7\n'));
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    await zavri(s);
+  }
+});
+
 // The chart of both methods: at a phone's, a laptop's and a wall's width
 // its text is 12 px at least, both axes are labelled in the page's
 // language, and the legend covers no point.
