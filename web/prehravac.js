@@ -261,13 +261,15 @@
         : t('pocitadla', t('pocty', o.porovnani, vymeny(o.vymeny)), t('pocty', b.ctenar.porovnani, vymeny(b.ctenar.vymeny)));
     }
 
-    // The answers that can be chosen: those complete.
+    // The answers that can be chosen: those complete. At the projector
+    // without their answers, which the class is to find by the steps.
     function vypisOtazky() {
       const b = beh();
+      const skryte = document.body.classList.contains('promitani');
       otazky.replaceChildren(...(b ? b.ctenar.odpovedi : []).filter((x) => x.potom).map((x) => {
         const moznost = document.createElement('option');
         moznost.value = String(x.cislo);
-        moznost.textContent = t('volba-otazky', x.cislo, x.k, x.odpoved);
+        moznost.textContent = t('volba-otazky', x.cislo, x.k, x.odpoved, skryte);
         return moznost;
       }));
       if (zobrazeni.odpoved) otazky.value = String(zobrazeni.odpoved.cislo);
@@ -336,6 +338,7 @@
     const sloupce = noveSloupce(pole, tempo);
     const kresli = sloupce.kresli;
     const kod = kodRutiny.novy(el);
+    document.addEventListener('prvky:promitani', vypisOtazky);
 
     return {
       zobrazeni, zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved, kod, sloupce,

@@ -5,9 +5,12 @@
 (() => {
   const tlacitko = document.getElementById('promitani');
   const zapnuto = () => document.body.classList.contains('promitani');
+  // (Said to the page as prvky:promitani, for what reads differently
+  // there: the players' lists of questions.)
   function nastav(ano) {
     document.body.classList.toggle('promitani', ano);
     tlacitko.setAttribute('aria-pressed', String(ano));
+    document.dispatchEvent(new Event('prvky:promitani'));
   }
   tlacitko.addEventListener('click', () => nastav(!zapnuto()));
   // (Every panel's button, the side-by-side mode's copies among them.)

@@ -27,8 +27,9 @@
     'vstup-terminalu': ['Vstup terminálu: odpovědi programu', 'Terminal input: replies to the program'],
     'oznameni': [(k, o) => 'Hledám ' + k + '. největší prvek: ' + (o === null ? 'takový prvek neexistuje' : o),
       (k, o) => 'Looking for the ' + radova(k) + ' largest key: ' + (o === null ? 'no such key' : o)],
-    'volba-otazky': [(c, k, o) => c + '. k = ' + k + ': ' + (o === null ? 'neexistuje' : o),
-      (c, k, o) => c + '. k = ' + k + ': ' + (o === null ? 'none' : o)],
+    // (`skryta`: the answer left out, for a class that has yet to see it.)
+    'volba-otazky': [(c, k, o, skryta) => c + '. k = ' + k + (skryta ? '' : ': ' + (o === null ? 'neexistuje' : o)),
+      (c, k, o, skryta) => c + '. k = ' + k + (skryta ? '' : ': ' + (o === null ? 'none' : o))],
     'cislo-kroku': [(i, n) => 'Krok ' + i + ' z ' + n, (i, n) => 'Step ' + i + ' of ' + n],
     'pocty': [(p, v) => porovnani[0](p) + (v === null ? '' : ', ' + vymen[0](v)),
       (p, v) => porovnani[1](p) + (v === null ? '' : ', ' + vymen[1](v))],

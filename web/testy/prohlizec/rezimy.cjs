@@ -262,7 +262,8 @@ chromium('o-metode', async () => {
 
 // The projector view: at 1280 × 720 the bars fill 60 % of the screen, the
 // step's sentence is large, the terminal waits behind its button, the
-// player's keys work, nothing for axe-core; the link keeps the view.
+// player's keys work, nothing for axe-core; the link keeps the view; the
+// questions are listed without their answers there, with them again after.
 chromium('promitani', async () => {
   const s = await b.stranka();
   await s.okno(1280, 720);
@@ -292,9 +293,12 @@ chromium('promitani', async () => {
   assert.equal(await s.eval(() => document.getElementById('terminal').checkVisibility()), true, 'the terminal, when asked for');
   await s.klik('#odkaz');
   assert.match(await s.eval(() => document.getElementById('odkaz-text').value), /[?&]promitani=1(&|$)/, 'the link keeps the view');
+  const otazky = () => s.eval(() => Array.from(document.getElementById('otazky').options, (x) => x.textContent));
+  assert.deepEqual(await otazky(), ['1. k = 7'], 'the question listed without its answer');
   await s.klik('#promitani');
   assert.deepEqual(await s.eval(() => [document.body.classList.contains('promitani'), document.getElementById('klice').checkVisibility()]),
     [false, true], 'and the page again');
+  assert.deepEqual(await otazky(), ['1. k = 7: 4'], 'with its answer');
   await s.zavri();
 });
 
