@@ -188,8 +188,10 @@
       + '. Program ho nepřečte jako číslo ani mezeru.',
     (druhy) => 'Beware: the text holds ' + druhy.map(([, en, co]) => en + co).join(', ')
       + ', which the program reads as neither a number nor a space.'],
-    'maly-rozsah': [(od, po, n) => 'Rozsah od ' + od + ' do ' + po + ' nemá ' + (n === 10 ? 'deset' : n) + ' různých čísel.',
-      (od, po, n) => 'The range from ' + od + ' to ' + po + ' has no ' + (n === 10 ? 'ten' : n) + ' distinct numbers.'],
+    'maly-rozsah': [(od, po, n) => 'Rozsah od ' + od + ' do ' + po + ' nemá '
+      + (n === 10 ? 'deset různých čísel' : mnozne(n, 'číslo', 'různá čísla', 'různých čísel')) + ': rozšiř ho v polích od a do.',
+    (od, po, n) => 'The range from ' + od + ' to ' + po + ' does not hold '
+      + (n === 10 ? 'ten distinct numbers' : anglicky(n, 'number', 'distinct numbers')) + ': widen it in the from and to fields.'],
 
     'spatny-krok': [(n) => 'Krok „' + n + '“ není celé číslo; ukázaný krok zůstává.', (n) => 'The step "' + n + '" is not a whole number; the step shown stays.'],
     'bez-kroku': [(n) => '(nad ' + n + ' klíčů bez kroků: jen počty, --pocty)', (n) => '(above ' + n + ' keys no steps: counts only, --pocty)'],

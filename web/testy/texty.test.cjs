@@ -35,8 +35,15 @@ const TABULKA = {
     ['2 z 0 kroků', '2 z 1 kroku', '2 z 2 kroků', '2 z 4 kroků', '2 z 5 kroků', '2 z 21 kroků'].map((x) => x + ' bez pomoci'),
     ['2 of 0 moves', '2 of 1 move', '2 of 2 moves', '2 of 4 moves', '2 of 5 moves', '2 of 21 moves'].map((x) => x + ' without help'),
   ],
+  // (Ten in words, as the programs' own count.)
+  'maly-rozsah': [
+    ['0 různých čísel', '1 číslo', '2 různá čísla', '4 různá čísla', '5 různých čísel', '21 různých čísel']
+      .map((x) => 'Rozsah od 20 do 10 nemá ' + x + ': rozšiř ho v polích od a do.'),
+    ['0 distinct numbers', '1 number', '2 distinct numbers', '4 distinct numbers', '5 distinct numbers', '21 distinct numbers']
+      .map((x) => 'The range from 20 to 10 does not hold ' + x + ': widen it in the from and to fields.'),
+  ],
 };
-const HODNOTY = { pocty: (n) => [3, n], 'skore-cviceni': (n) => [2, n] };
+const HODNOTY = { pocty: (n) => [3, n], 'skore-cviceni': (n) => [2, n], 'maly-rozsah': (n) => [20, 10, n] };
 
 test('the counted words in every form, both languages', () => {
   const { t, nastav } = texty();
