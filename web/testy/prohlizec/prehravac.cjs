@@ -4,7 +4,7 @@
 
 const assert = require('node:assert/strict');
 const {
-  PRIKLAD, chromium, sluzba, b, otevri, zavri, spust, cekej, konec, vystup, bary, poslednikroky,
+  PRIKLAD, vsude, chromium, sluzba, b, otevri, zavri, spust, cekej, konec, vystup, bary, poslednikroky,
   krokujOdpoved
 } = require('./spolecne.cjs');
 
@@ -113,3 +113,22 @@ chromium('prehravac', async () => {
   await l.zavri();
   await zavri(s);
 });
+
+// On 100 keys, with no label on each bar, the scans i and j and the pivot's
+// badge still show, each a box of 12 x 12 px at least, however narrow the
+// bar they mark.
+vsude('husta-znacky', async () => {
+  const s = await otevri('?program=rozdel&pocet=100&seed=4&vstup=30%0A&krok=3');
+  await s.okno(1280, 800);
+  await s.cekej(() => window.prvky.krok() === 3 && document.querySelector('#pole.husta [data-i]') !== null);
+  const r = await s.eval(() => ['[data-i] .skeny', '[data-j] .skeny', '[data-pivot] .odznak'].map((v) => {
+    const e = document.querySelector('#pole ' + v);
+    const { width, height } = e.getBoundingClientRect();
+    return { v, text: e.textContent, width, height, videt: e.checkVisibility() };
+  }));
+  for (const z of r) {
+    assert.ok(z.videt && z.text && z.width >= 12 && z.height >= 12, JSON.stringify(z));
+  }
+  await zavri(s);
+});
+
