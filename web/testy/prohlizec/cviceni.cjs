@@ -187,10 +187,7 @@ vsude('cviceni-pred-tahem', async () => {
 // labels are on the screen together, on a laptop and on a phone.
 vsude('cviceni-na-obrazovce', async () => {
   for (const [sirka, vyska] of [[1280, 800], [360, 740]]) {
-    const s = await otevri();
-    await s.okno(sirka, vyska);
-    await s.goto(sluzba.adresa + '/?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'));
-    await s.cekej(() => window.prvky && window.prvky.pripraveno());
+    const s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'), undefined, [sirka, vyska]);
     await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
     for (let x = 0; await s.eval(() => !document.getElementById('ukaz-krok').disabled); x++) {
       const mimo = await s.eval(() => {
@@ -491,8 +488,7 @@ vsude('proc-fakta', async () => {
 vsude('kod-vedle', async () => {
   const priklad = 'klice=' + encodeURIComponent(PRIKLAD), dlouhe = 'pocet=20&seed=3';
   for (const [sirka, vyska, klice] of [[1280, 800, priklad], [1024, 768, priklad], [360, 740, priklad], [1280, 800, dlouhe]]) {
-    const s = await otevri('?program=rozdel&' + klice + '&vstup=5%0A&krok=9');
-    await s.okno(sirka, vyska);
+    const s = await otevri('?program=rozdel&' + klice + '&vstup=5%0A&krok=9', undefined, [sirka, vyska]);
     await s.cekej(() => window.prvky.krok() === 9 && document.querySelector('#kod-text [aria-current="step"]') !== null
       && window.innerWidth <= 1280);
     const r = await s.eval(() => {

@@ -308,8 +308,7 @@ chromium('promitani', async () => {
 // takes the class's question.
 vsude('promitani-spustit', async () => {
   for (const [sirka, vyska] of [[1024, 768], [1280, 800], [1920, 1080]]) {
-    const s = await otevri('?rezim=cviceni&program=rozdel&promitani=1&klice=' + encodeURIComponent(PRIKLAD));
-    await s.okno(sirka, vyska);
+    const s = await otevri('?rezim=cviceni&program=rozdel&promitani=1&klice=' + encodeURIComponent(PRIKLAD), undefined, [sirka, vyska]);
     const kde = sirka + ' x ' + vyska;
     const r = await s.eval(() => {
       const m = (e) => {

@@ -61,12 +61,14 @@ after(async () => {
   assert.deepEqual(sluzba.neobslouzeno, [], 'every request the page made was answered');
 });
 
-// A page of the site (with `dotaz`, a link's query), once it can run a
-// program: a first visit, with nothing kept of another page (the keys the
-// editor was left with among it). In puppeteer's engines it records what
-// the page must not do.
-async function otevri(dotaz = '', adresa = sluzba.adresa + '/') {
+// A page of the site (with `dotaz`, a link's query; in a window of `okno`,
+// [width, height], when given, so that no test need load a page twice),
+// once it can run a program: a first visit, with nothing kept of another
+// page (the keys the editor was left with among it). In puppeteer's
+// engines it records what the page must not do.
+async function otevri(dotaz = '', adresa = sluzba.adresa + '/', okno = null) {
   const s = await b.stranka({ prvni: true });
+  if (okno) await s.okno(...okno);
   s.chyby = [];
   if (s.p) {
     s.p.on('console', (z) => { if (z.type() === 'error') s.chyby.push(z.text()); });
