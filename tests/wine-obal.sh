@@ -5,7 +5,8 @@
 # status 125 with Wine's error shown; the program's own failure is never
 # retried, also when it speaks on standard output only; what the program
 # reads and writes goes through untouched, and a reader that goes early
-# ends it. `--server` says when the server does not start.
+# ends it; so too when standard output is a file. `--server` says when the
+# server does not start.
 # Usage: tests/wine-obal.sh SOURCE_DIR
 set -u
 obal="$1/cmake/wine"
@@ -36,12 +37,21 @@ export SELHANI=0 ZPUSOB=hlaska PROGRAM=chyba
 
 chyby=0
 spatne() { echo "$1"; chyby=1; }
-# One case: how starts fail and the program ends, and what must come of it.
+# One case: how starts fail and the program ends, and what must come of it;
+# standard output a pipe, or with KAM=soubor a file.
+KAM=roura
 pripad() {
   jak="$1" SELHANI="$2" ZPUSOB="$3" PROGRAM="$4" status="$5" vystup="$6" chyba="$7" startu="$8" zaznamu="$9"
   rm -f "$d/pocet" "$d/log"
-  v=$(printf 'vstup\n' | "$obal" program.exe 2>"$d/chyby")
-  s=$?
+  if [ "$KAM" = soubor ]; then
+    printf 'vstup\n' | "$obal" program.exe >"$d/soubor" 2>"$d/chyby"
+    s=$?
+    v=$(cat "$d/soubor")
+    jak="$jak, into a file"
+  else
+    v=$(printf 'vstup\n' | "$obal" program.exe 2>"$d/chyby")
+    s=$?
+  fi
   [ "$s" = "$status" ] || spatne "$jak: status $s, not $status"
   [ "$v" = "$vystup" ] || spatne "$jak: standard output '$v', not '$vystup'"
   [ "$(cat "$d/chyby")" = "$chyba" ] || spatne "$jak: standard error '$(cat "$d/chyby")', not '$chyba'"
@@ -56,6 +66,11 @@ pripad "a silent start" 1 ticho chyba 3 vstup "program: its own error" 2 1
 pripad "two silent starts" 2 ticho chyba 125 "" "cmake/wine: Wine itself failed to start program.exe, twice: status 1, and not a word" 2 1
 pripad "the program's own failure" 0 hlaska chyba 3 vstup "program: its own error" 1 0
 pripad "the program's failure on standard output alone" 0 hlaska vystup 1 vstup "" 1 0
+KAM=soubor
+pripad "a silent start" 1 ticho chyba 3 vstup "program: its own error" 2 1
+pripad "two silent starts" 2 ticho chyba 125 "" "cmake/wine: Wine itself failed to start program.exe, twice: status 1, and not a word" 2 1
+pripad "the program's failure on standard output alone" 0 hlaska vystup 1 vstup "" 1 0
+KAM=roura
 SELHANI=0 ZPUSOB=hlaska PROGRAM=chyba
 
 # A reader that goes early: the program's output ends there, and so does
