@@ -484,7 +484,8 @@ vsude('proc-fakta', async () => {
 // From 1024 px the code and #proc stand beside the bars, and with the
 // bars on the screen so are the lit line and the reason; narrower, or
 // with keys too long for bars that narrow (20 of up to six characters),
-// the code comes under the bars.
+// or in either half of the side-by-side mode, the code comes under the
+// bars.
 vsude('kod-vedle', async () => {
   const priklad = 'klice=' + encodeURIComponent(PRIKLAD), dlouhe = 'pocet=20&seed=3';
   for (const [sirka, vyska, klice] of [[1280, 800, priklad], [1024, 768, priklad], [360, 740, priklad], [1280, 800, dlouhe]]) {
@@ -511,4 +512,11 @@ vsude('kod-vedle', async () => {
     }
     await zavri(s);
   }
+  // (Both methods side by side: each panel half as wide, its code under its bars.)
+  const s = await otevri('?rezim=srovnani&pivot=k&vstup=7%0A', undefined, [1280, 800]);
+  await s.cekej(() => ['rozdel', 'poradi'].every((n) => document.querySelector('#kod-text-' + n + ' [aria-current="step"]') !== null));
+  const r = await s.eval(() => ['rozdel', 'poradi'].map((n) => [document.getElementById('pole-' + n), document.getElementById('kod-' + n)]
+    .map((e) => e.getBoundingClientRect())).map(([p, k]) => k.top >= p.bottom));
+  assert.deepEqual(r, [true, true], 'side by side: the code under the bars of each');
+  await zavri(s);
 });
