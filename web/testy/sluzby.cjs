@@ -172,6 +172,8 @@ async function ovladac(jazyk) {
       const text = fs.existsSync(log) ? fs.readFileSync(log, 'utf8') : '';
       return text.length > 4000 ? '...' + text.slice(-4000) : text;
     },
+    // How often MiniBrowser has said its web process crashed.
+    pady: () => (fs.existsSync(log) ? fs.readFileSync(log, 'utf8').match(/WebProcess CRASHED/g) || [] : []).length,
     zabij() {
       try {
         process.kill(-proces.pid);
@@ -206,6 +208,8 @@ async function ovladac(jazyk) {
 // instead of the run, and a second one fails in twice meze.start, log and all.
 async function webkit(jazyk) {
   let o = null;
+  // (The web process's crashes under the drivers replaced so far.)
+  let padu = 0;
   const pozadavek = async (metoda, kam, telo, cas = meze.protokol) => {
     const r = await fetch(o.url + kam, { method: metoda, headers: { 'Content-Type': 'application/json' },
       body: telo === undefined ? undefined : JSON.stringify(telo), signal: AbortSignal.timeout(cas) })
@@ -228,7 +232,10 @@ async function webkit(jazyk) {
         chyba = e;
       }
       const log = o ? o.log() : '';
-      if (o) o.zabij();
+      if (o) {
+        padu += o.pady();
+        o.zabij();
+      }
       o = null;
       if (pokus === 2) throw chyba;
       process.stderr.write('WebKitWebDriver failed (' + chyba.message.split(';')[0] + '); starting a new one, once. Its log:\n'
@@ -239,6 +246,8 @@ async function webkit(jazyk) {
   let relace = null;
   return {
     druh: 'webkit',
+    // How often a web process crashed, in this run's drivers so far.
+    pady: () => padu + (o ? o.pady() : 0),
     async stranka() {
       const s = await start(true);
       const id = '/session/' + s.sessionId;

@@ -38,7 +38,21 @@ if (!(Number.isInteger(DIL) && Number.isInteger(DILU) && DIL >= 1 && DIL <= DILU
 }
 let tohotoProhlizece = 0;
 const jinyDil = () => (tohotoProhlizece++ % DILU !== DIL - 1) && 'share ' + ((tohotoProhlizece - 1) % DILU + 1) + ' of ' + DILU;
-const vsude = (nazev, f) => test(nazev, { timeout: LIMIT, skip: jinyDil() }, f);
+// (WebKitGTK's web process has been seen to crash on a loaded machine,
+// WebKit's own fault: a test in whose time it crashed runs once more, and
+// says so on standard error, which .ci/run shows.)
+const poPadu = (nazev, f) => async (t) => {
+  const pred = b.pady ? b.pady() : 0;
+  try {
+    return await f(t);
+  } catch (e) {
+    if (!b.pady || b.pady() === pred) throw e;
+    process.stderr.write('WebKit\'s web process crashed in ' + nazev + ' (' + String(e.message).split('\n')[0]
+      + '); the test runs once more\n');
+    return f(t);
+  }
+};
+const vsude = (nazev, f) => test(nazev, { timeout: LIMIT, skip: jinyDil() }, poPadu(nazev, f));
 const chromium = (nazev, f, cas = LIMIT) => test(nazev, { timeout: cas, skip: DRUH !== 'chromium' ? 'Chromium only' : jinyDil() }, f);
 
 // The server and the browser, started before the first test: the area
