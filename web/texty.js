@@ -21,6 +21,15 @@
   const okno = (o, en) => '(' + (o[0] < nejmensi ? (en ? 'no lower bound yet' : 'zatím bez dolní meze') : o[0]) + ', '
     + (o[1] > nejvetsi ? (en ? 'no upper bound yet' : 'zatím bez horní meze') : o[1]) + ')';
 
+  // What a range's round says of the keys outside it: `cele` when there are
+  // none, else `spoj` of the sentence on each side that has keys ('' for
+  // none; the second one capitalised when it stands alone).
+  const usekJe = (s, cele, pred, za, spoj) => {
+    const vlevo = s.krok.od > 0, vpravo = s.krok.po < s.poradi.length - 1;
+    if (!vlevo && !vpravo) return cele;
+    return spoj(vlevo ? pred : '', vpravo ? (vlevo ? za : za[0].toUpperCase() + za.slice(1)) : '');
+  };
+
   // id: [Czech, English], each a text or a function of the values it takes.
   const TEXTY = {
     // the panel
@@ -42,7 +51,7 @@
     'pole-odpoved': [(o) => '; odpověď ' + o, (o) => '; the answer ' + o],
     'pole-ruzne': [(r) => '; jinak, než zněl tvůj tip, na pozicích ' + r.join(', '),
       (r) => '; not as you predicted at positions ' + r.join(', ')],
-    'chyba-stranky': ['Chyba stránky', 'A fault of the page'],
+    'chyba-stranky': ['Chyba stránky', 'Page error'],
 
     // the steps (a state of cteni.stavy, the answer it belongs to)
     'radek-pred': ['(pole před otázkou)', '(the array before the question)'],
@@ -87,12 +96,18 @@
       : ': hledá klíč, který by v poli seřazeném od největšího stál na pozici ' + (o.k - 1) + '.'),
     (s, o) => 'The routine is given the array and k = ' + o.k + (o.odpoved === null ? '.'
       : ': it looks for the key that would stand at position ' + (o.k - 1) + ' if the array were sorted largest first.')],
-    'proc-usek': [(s) => 'Klíče před pozicí ' + s.krok.od + ' jsou větší a klíče za pozicí ' + s.krok.po
-      + ' menší než odpověď, takže odpověď je v úseku. Pivot ' + s.krok.pivot + ' (z pozice ' + s.krok.pozice
+    // (A side of the array with no key left of the range says nothing: a
+    // first round's range is the whole array.)
+    'proc-usek': [(s) => usekJe(s, 'Úsek je celé pole, takže odpověď je v něm.',
+      'Klíče před pozicí ' + s.krok.od + ' jsou větší než odpověď', 'klíče za pozicí ' + s.krok.po + ' menší než odpověď',
+      (a, b) => a + (a && b ? ' a ' : '') + b + ', takže odpověď je v úseku ' + s.krok.od + '..' + s.krok.po + '.')
+      + ' Pivot ' + s.krok.pivot + ' (z pozice ' + s.krok.pozice
       + ', podle pravidla pivotu) úsek rozdělí: levé hledání i jde zleva, pravé j zprava.',
-    (s) => 'The keys before position ' + s.krok.od + ' are larger, and those after position ' + s.krok.po
-      + ' smaller, than the answer, so the answer is in the range. Pivot ' + s.krok.pivot + ' (from position ' + s.krok.pozice
-      + ', by the pivot rule) splits it: the left scan i goes from the left, the right scan j from the right.'],
+    (s) => usekJe(s, 'The range is the whole array, so the answer is in it.',
+      'The keys before position ' + s.krok.od + ' are larger than the answer', 'those after position ' + s.krok.po + ' smaller',
+      (a, b) => a + (a && b ? ', and ' : '') + b + ', so the answer is in positions ' + s.krok.od + '..' + s.krok.po + '.')
+      + ' Pivot ' + s.krok.pivot + ' (from position ' + s.krok.pozice
+      + ', by the pivot rule) splits the range: the left scan i goes from the left, the right scan j from the right.'],
     'proc-vymena': [(s) => 'Levé hledání se zastavilo na pozici ' + s.krok.i + ' u klíče ' + s.krok.poradi[s.krok.j]
       + ', který není větší než pivot; pravé na pozici ' + s.krok.j + ' u klíče ' + s.krok.poradi[s.krok.i]
       + ', který není menší. Oba jsou na špatné straně, proto se vymění a hledání jdou dál.',
@@ -122,9 +137,9 @@
         znovu: 'They met at ' + hledana + ' without passing each other: nothing was ruled out, and the same range gets another round.',
       }[vysledek];
     }],
-    'proc-mimo_okno': [(s) => 'Už víme, že hledaný klíč leží ostře uvnitř okna ' + okno(s.okno) + '. Klíč ' + s.krok.klic
+    'proc-mimo_okno': [(s) => 'Už víme, že hledaný klíč leží uvnitř okna ' + okno(s.okno) + ', a ne na jeho mezích. Klíč ' + s.krok.klic
       + ' v něm není, takže odpovědí být nemůže a větší klíče se pro něj nepočítají.',
-    (s) => 'We know already that the key sought lies strictly inside the window ' + okno(s.okno, true) + '. Key ' + s.krok.klic
+    (s) => 'We already know that the key sought lies inside the window ' + okno(s.okno, true) + ', not on its bounds. Key ' + s.krok.klic
       + ' is not in it, so it cannot be the answer, and no larger keys are counted for it.'],
     'proc-kandidat:je_to_on': [(s, o) => 'Klíčů větších než ' + s.krok.klic + ' je přesně ' + s.krok.vetsich + ', tedy k − 1 = ' + (o.k - 1)
       + ': ' + s.krok.klic + ' je ' + o.k + '. největší a rutina vrátí jeho pozici.',
@@ -150,7 +165,7 @@
     'odmitnuti-opakovany': [(r) => 'Program ohlásil klíč ' + r.hodnota + ' podruhé („' + r.text + '“). Buď je ' + r.hodnota
       + ' v souboru dvakrát, nebo za ním stojí něco, co program nepřečte jako číslo (třeba čárka nebo samotné znaménko). '
       + 'Klíče musí být různá celá čísla oddělená mezerami.',
-    (r) => 'The program reported key ' + r.hodnota + ' a second time ("' + r.text + '", "a key already there"). Either ' + r.hodnota
+    (r) => 'The program reported key ' + r.hodnota + ' a second time ("' + r.text + '", "a key already present"). Either ' + r.hodnota
       + ' is in the file twice, or something follows it that the program does not read as a number (a comma, say, or a sign alone). '
       + 'The keys must be distinct whole numbers separated by spaces.'],
     'odmitnuti-mene': [(r) => 'V souboru je méně klíčů, než kolik jich program čte („' + r.text + '“): doplň je, nebo změň počet klíčů.',
@@ -196,22 +211,22 @@
     'spatny-krok': [(n) => 'Krok „' + n + '“ není celé číslo; ukázaný krok zůstává.', (n) => 'The step "' + n + '" is not a whole number; the step shown stays.'],
     'bez-kroku': [(n) => '(nad ' + n + ' klíčů bez kroků: jen počty, --pocty)', (n) => '(above ' + n + ' keys no steps: counts only, --pocty)'],
     'spatny-pocet': [(v, od, po) => 'Počet klíčů „' + v + '“ není celé číslo od ' + od + ' do ' + po + '; platí dál ten předchozí.',
-      (v, od, po) => 'The number of keys "' + v + '" is no whole number from ' + od + ' to ' + po + '; the one before holds.'],
+      (v, od, po) => 'The number of keys "' + v + '" is not a whole number from ' + od + ' to ' + po + '; the previous one stays.'],
     'spatne-seminko': [(v) => 'Semínko „' + v + '“ není celé číslo od 0 do 4294967295.',
-      (v) => 'The seed "' + v + '" is no whole number from 0 to 4294967295.'],
+      (v) => 'The seed "' + v + '" is not a whole number from 0 to 4294967295.'],
 
     // how the cost grows
     'rust-postup': [(i, n) => 'Měří se ' + i + '. běh z ' + n + '…', (i, n) => 'Measuring run ' + i + ' of ' + n + '…'],
     'rust-hotovo': [(n) => 'Hotovo: ' + mnozne(n, 'bod', 'body', 'bodů') + '.', (n) => 'Done: ' + anglicky(n, 'point', 'points') + '.'],
     'rust-zruseno': [(n) => 'Zrušeno po ' + n + (n === 1 ? ' bodu.' : ' bodech.'), (n) => 'Cancelled after ' + anglicky(n, 'point', 'points') + '.'],
     'rust-osa-x': ['počet klíčů n', 'number of keys n'],
-    'rust-osa-y': ['porovnání na otázku', 'comparisons a question'],
+    'rust-osa-y': ['porovnání na otázku', 'comparisons per question'],
     'rust-bod': [(p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': průměr ' + cislo(prumer, 1) + ', nejvíc ' + cislo(nejvic),
       (p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': mean ' + cislo(prumer, 1) + ', most ' + cislo(nejvic)],
     'popis-rustu': ['Porovnání na otázku proti počtu klíčů, obě osy logaritmické: plné čáry průměr, tečkované nejvíc; rozdel modře '
       + 's plnými značkami, poradi hnědě s prázdnými; náhodné klíče kruh, vzestupné trojúhelník, sestupné čtverec; šedé čáry n, '
       + 'n log n a n² pro srovnání. Tytéž údaje jsou v tabulce.',
-      'Comparisons a question against the number of keys, both axes logarithmic: solid lines the mean, dotted the most; rozdel in blue '
+      'Comparisons per question against the number of keys, both axes logarithmic: solid lines the mean, dotted the most; rozdel in blue '
       + 'with filled marks, poradi in brown with hollow ones; random keys a circle, ascending a triangle, descending a square; grey lines n, '
       + 'n log n and n² to compare. The table holds the same figures.'],
     'tvar-nahodne': ['náhodné', 'random'],
@@ -248,7 +263,7 @@
       'The run was interrupted, so no further answer comes. Run starts a new one.'],
 
     // the exercise: a state of cteni.stavy still to be made, and its answer
-    'vyzva-cviceni': ['Zeptej se v terminálu na k: každý krok odpovědi pak uděláš sám.',
+    'vyzva-cviceni': ['Zeptej se v terminálu na k: každý krok odpovědi pak uděláš ty.',
       'Ask for a k in the terminal: you then make each step of the answer yourself.'],
     'vyzva-vymena': [(s) => 'Úsek ' + s.usek[0] + '..' + s.usek[1] + ', pivot ' + s.pivot
       + '. Vyber dva sloupce, které se teď vymění (tentýž dvakrát pro výměnu se sebou).',
@@ -294,7 +309,7 @@
     'bod-grafu': [(n, c, k, p) => n + ', otázka ' + c + ' (k = ' + k + '): ' + porovnani[0](p),
       (n, c, k, p) => n + ', question ' + c + ' (k = ' + k + '): ' + porovnani[1](p)],
     'popis-grafu': [(nejvic, a, c) => 'Porovnání klíčů na otázku (nejvýš posledních ' + nejvic + ' otázek): rozdel ' + a + '; poradi ' + c + '.',
-      (nejvic, a, c) => 'Key comparisons a question (the last ' + nejvic + ' questions at most): rozdel ' + a + '; poradi ' + c + '.'],
+      (nejvic, a, c) => 'Key comparisons per question (the last ' + nejvic + ' questions at most): rozdel ' + a + '; poradi ' + c + '.'],
     'neexistuje': ['neexistuje', 'none'],
     'odpovedi-lisi': [(c, k, a, p) => 'Pozor: u otázky ' + c + ' (k = ' + k + ') se odpovědi liší: rozdel ' + a + ', poradi ' + p
       + '. To se stát nemá.',
@@ -316,8 +331,8 @@
   const S_ODPOVEDI = (o, f) => (o.odpoved === null ? [] : [f(c(o.odpoved))]);
   const FAKTA = {
     'proc-usek': (s, o) => [
-      ...S_ODPOVEDI(o, (a) => ({ od: 0, do: s.krok.od - 1, vetsi_nez: a })),
-      ...S_ODPOVEDI(o, (a) => ({ od: s.krok.po + 1, do: s.poradi.length - 1, mensi_nez: a })),
+      ...(s.krok.od > 0 ? S_ODPOVEDI(o, (a) => ({ od: 0, do: s.krok.od - 1, vetsi_nez: a })) : []),
+      ...(s.krok.po < s.poradi.length - 1 ? S_ODPOVEDI(o, (a) => ({ od: s.krok.po + 1, do: s.poradi.length - 1, mensi_nez: a })) : []),
       ...S_ODPOVEDI(o, (a) => ({ od: s.krok.od, do: s.krok.po, obsahuje: a })),
       POZICE(s.krok.pozice, s.krok.pivot),
     ],

@@ -54,3 +54,29 @@ test('the counted words in every form, both languages', () => {
     }
   }
 });
+
+// Why a round's range holds the answer: a side of the array with no key
+// outside the range is neither said nor claimed (a first round's range is
+// the whole array, and "the keys before position 0" are none).
+test('a round says only the sides of the array that have keys outside its range', () => {
+  const { t, proc, nastav } = texty();
+  const poradi = [5, 3, 8, 1, 9, 2, 7, 4, 6, 10];
+  // od, po: the sides said (before, after), in the sentence and as facts
+  const PRIPADY = [[0, 9, false, false], [0, 5, false, true], [3, 9, true, false], [3, 5, true, true]];
+  for (const [od, po, pred, za] of PRIPADY) {
+    const s = { druh: 'usek', poradi, krok: { od, po, pivot: poradi[od], pozice: od } };
+    const o = { k: od + 1, odpoved: poradi[od], pred: poradi };
+    const fakta = proc(s, o).fakta;
+    assert.equal(fakta.some((f) => 'vetsi_nez' in f), pred, od + '..' + po + ': facts before');
+    assert.equal(fakta.some((f) => 'mensi_nez' in f), za, od + '..' + po + ': facts after');
+    for (const [jazyk, slova] of [['cs', ['před pozicí ' + od, 'za pozicí ' + po, 'celé pole']],
+      ['en', ['before position ' + od, 'after position ' + po, 'whole array']]]) {
+      nastav(jazyk);
+      const veta = t('proc-usek', s);
+      assert.equal(veta.includes(slova[0]), pred, jazyk + ' ' + od + '..' + po + ': ' + veta);
+      assert.equal(veta.includes(slova[1]), za, jazyk + ' ' + od + '..' + po + ': ' + veta);
+      assert.equal(veta.includes(slova[2]), !pred && !za, jazyk + ' ' + od + '..' + po + ': ' + veta);
+      assert.match(veta, /^[A-ZÚK]/, veta);
+    }
+  }
+});
