@@ -30,6 +30,61 @@ const KROKY = {
   },
 };
 
+// The routines' comments in Czech, line for line, for a Czech class: the
+// code stays the header's own, and only what follows a line's `//` is
+// shown in Czech. A comment with no Czech here, or Czech for a comment no
+// longer there, stops the build, so the two never drift apart.
+const CESKY = {
+  '[0, min) holds only keys larger than the answer, (max, n) only smaller':
+    '[0, min) drží jen klíče větší než odpověď, (max, n) jen menší',
+  'ones, and position k lies in [min, max]: the answer is there.': 'a pozice k leží v [min, max]: tam je odpověď.',
+  '[min, i) holds no key smaller than klic and (j, max] no key larger.':
+    'V [min, i) není klíč menší než klic a v (j, max] žádný větší.',
+  'Each scan stops at klic itself (which is in the range, whatever the':
+    'Každé hledání se zastaví na klic samém (ten je v úseku, ať je pravidlo',
+  'rule) or at a key an earlier exchange put in its way, so neither':
+    'jakékoli), nebo na klíči, který mu do cesty dala dřívější výměna, takže',
+  'leaves [min, max].': 'žádné neopustí [min, max].',
+  'The keys only move, so the key test is no concern here.': 'Klíče se jen přesouvají: zda klíč v poli už je, se tu nezkoumá.',
+  'Both scans have passed k when the answer stands between them;': 'Obě hledání minula k, když mezi nimi stojí odpověď;',
+  'neither, when they met at k without crossing: the range stays.': 'žádné, když se potkala na k a neminula se: úsek zůstává.',
+  'The answer lies strictly between min and max. Both start outside the':
+    'Odpověď leží mezi min a max, ne na nich. Obě začínají mimo',
+  'range of thodnota, so every key is a candidate at first.': 'rozsah thodnota, takže zprvu připadá v úvahu každý klíč.',
+  'citac: 1 + the number of larger keys, counted until it passes k.': 'citac: 1 + počet větších klíčů, počítaný, dokud nepřeroste k.',
+  'It passes k only as it grows, unless k < 1: then it has passed': 'Přeroste ho jen tím, že roste, leda je k < 1: pak je za ním',
+  'before anything is counted, and the first comparison is the last.': 'dřív, než se cokoli spočítá, a první porovnání je poslední.',
+  'the answer is smaller': 'odpověď je menší',
+  'the answer is larger': 'odpověď je větší',
+};
+
+// Where a line's comment starts (its `//` outside a string or a character),
+// or -1.
+function komentar(r) {
+  let uvozovka = null;
+  for (let i = 0; i < r.length; i++) {
+    const z = r[i];
+    if (uvozovka) {
+      if (z === '\\') i++;
+      else if (z === uvozovka) uvozovka = null;
+    } else if (z === '"' || z === "'") uvozovka = z;
+    else if (z === '/' && r[i + 1] === '/') return i;
+  }
+  return -1;
+}
+
+// The lines with their comments in Czech; `pouzite` gathers what was used.
+function cesky(radky, pouzite) {
+  return radky.map((r) => {
+    const z = komentar(r);
+    if (z < 0) return r;
+    const text = r.slice(z + 2).trim();
+    if (!Object.hasOwn(CESKY, text)) chyba('the comment "' + text + '" has no Czech in kod.cjs');
+    pouzite.add(text);
+    return r.slice(0, z) + '// ' + CESKY[text];
+  });
+}
+
 function chyba(zprava) {
   const e = new Error('kod.cjs: ' + zprava);
   e.kod = true;
@@ -77,13 +132,20 @@ function vyber(text, nazev) {
   return { radky: kod, kroky, naslouchac };
 }
 
+// Both routines for the page, each with its lines in Czech as well.
+function obe(rozdel, poradi) {
+  const pouzite = new Set();
+  const kod = { rozdel: vyber(rozdel, 'rozdel_po_krocich'), poradi: vyber(poradi, 'k_max_po_krocich') };
+  for (const k of Object.values(kod)) k.cesky = cesky(k.radky, pouzite);
+  const navic = Object.keys(CESKY).filter((t) => !pouzite.has(t));
+  if (navic.length) chyba('Czech for no comment in the routines: "' + navic.join('", "') + '"');
+  return kod;
+}
+
 if (require.main === module) {
   const [rozdelH, poradiH] = process.argv.slice(2);
   try {
-    const kod = {
-      rozdel: vyber(fs.readFileSync(rozdelH, 'utf8'), 'rozdel_po_krocich'),
-      poradi: vyber(fs.readFileSync(poradiH, 'utf8'), 'k_max_po_krocich'),
-    };
+    const kod = obe(fs.readFileSync(rozdelH, 'utf8'), fs.readFileSync(poradiH, 'utf8'));
     process.stdout.write('// The routines\' code, from rozdel/rozdel.h and poradi/poradi.h (web/kod.cjs).\n'
       + '(window.stranka = window.stranka || {}).zdrojak = ' + JSON.stringify(kod, null, 1) + ';\n');
   } catch (e) {
@@ -93,4 +155,4 @@ if (require.main === module) {
   }
 }
 
-module.exports = { vyber };
+module.exports = { vyber, obe };

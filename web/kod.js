@@ -46,9 +46,10 @@
         e.className = 'radek' + (kod.naslouchac.includes(i) ? ' naslouchac' : '');
         e.dataset.radek = String(i);
         e.dataset.cislo = String(i + 1);
-        e.textContent = r;
+        napis(e, () => (texty.jazyk() === 'cs' ? kod.cesky[i] : r));
         return e;
       });
+      for (const r of text.children) texty.zapomen(r);
       text.replaceChildren(...radky);
     }
 

@@ -425,6 +425,9 @@
     el.textContent = f();
   }
 
+  // (An element the page has let go of.)
+  const zapomen = (el) => napsane.delete(el);
+
   // The page in language `j`: the static texts, and everything written.
   function nastav(j) {
     jazyk = j;
@@ -433,5 +436,5 @@
   }
 
   window.stranka = window.stranka || {};
-  window.stranka.texty = { t, proc, cislo, popisKroku, faktaKroku, napis, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
+  window.stranka.texty = { t, proc, cislo, popisKroku, faktaKroku, napis, zapomen, nastav, jazyk: () => jazyk, preloz: () => window.prvkyJazyk.preloz(jazyk) };
 })();

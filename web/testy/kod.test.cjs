@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { vyber } = require('../kod.cjs');
+const { vyber, obe } = require('../kod.cjs');
 
 const KOREN = path.join(__dirname, '..', '..');
 const ROZDEL = fs.readFileSync(path.join(KOREN, 'rozdel', 'rozdel.h'), 'utf8');
@@ -60,4 +60,31 @@ test('a call it cannot place stops the build, naming the call', () => {
   assert.notEqual(r.status, 0);
   assert.match(r.stderr.toString(), /kroky\.konec_kola\( is on no line/);
   assert.equal(r.stdout.toString(), '', 'nothing for the page');
+});
+
+// A Czech class reads the routines' comments in Czech: the code of every
+// line stays the header's, only a comment is given in Czech, and a comment
+// with no Czech, or Czech for a comment gone, stops the build.
+test('the comments in Czech, the code as it stands', () => {
+  const kod = obe(ROZDEL, PORADI);
+  for (const [nazev, k] of Object.entries(kod)) {
+    assert.equal(k.cesky.length, k.radky.length, nazev);
+    let komentaru = 0;
+    k.radky.forEach((r, i) => {
+      const z = r.indexOf('//');
+      if (z < 0 || r.includes('"')) return assert.equal(k.cesky[i], r, nazev + ' line ' + (i + 1) + ' as it stands');
+      komentaru++;
+      assert.equal(k.cesky[i].slice(0, z + 3), r.slice(0, z + 3), nazev + ' line ' + (i + 1) + ': the code kept');
+      assert.notEqual(k.cesky[i], r, nazev + ' line ' + (i + 1) + ': the comment in Czech');
+      assert.match(k.cesky[i].slice(z), /[áčďéěíňóřšťúůýž]/, nazev + ' line ' + (i + 1) + ' reads as Czech');
+    });
+    assert.ok(komentaru >= 7, nazev + ': its comments');
+  }
+  // (A string holding // is code, not a comment.)
+  const retezec = ROZDEL.replace('"rozdel: the keys must be pairwise distinct"', '"rozdel: // keys"');
+  assert.equal(obe(retezec, PORADI).rozdel.cesky.find((r) => r.includes('// keys')).trim().startsWith('assert('), true);
+  assert.throws(() => obe(ROZDEL.replace('// The keys only move', '// The keys merely move'), PORADI),
+    /the comment "The keys merely move, so the key test is no concern here." has no Czech/);
+  assert.throws(() => obe(ROZDEL, PORADI.replace('max = klic; // the answer is smaller', 'max = klic;')),
+    /Czech for no comment in the routines: "the answer is smaller"/);
 });

@@ -439,12 +439,20 @@ chromium('kod', async () => {
       });
     }
     const cesky = await text(s, 'proc');
+    const kod = () => s.eval(() => [...document.querySelectorAll('#kod-text .radek')].map((e) => e.textContent));
+    const kodCesky = await kod();
     await s.eval(() => {
       const j = document.getElementById('jazyk');
       j.value = 'en';
       j.dispatchEvent(new Event('change'));
     });
     assert.notEqual(await text(s, 'proc'), cesky, 'why, in English');
+    // (The code in English is the header's own; in Czech only its comments differ.)
+    const kodAnglicky = await kod();
+    assert.deepEqual(kodAnglicky, radky.slice(od, od + kodAnglicky.length), 'the code in English as the header has it');
+    const jine = kodCesky.flatMap((r, i) => (r === kodAnglicky[i] ? [] : [i]));
+    assert.ok(jine.length >= 7 && jine.every((i) => kodAnglicky[i].includes('//')
+      && kodCesky[i].startsWith(kodAnglicky[i].slice(0, kodAnglicky[i].indexOf('//') + 3))), 'in Czech only the comments: ' + jine);
     assert.ok((await text(s, 'kod-hlaseni')).startsWith('Line '), 'the line and why, for a screen reader');
     await zavri(s);
   }
