@@ -168,6 +168,7 @@
   function spust() {
     for (const p of panely()) if (p.beh) behy.ukonci(p.beh, 'preruseno');
     behu += 1;
+    prvek('zacni').hidden = true;
     hadani.novyBeh();
     cviceni.novyBeh();
     srovnani.novyBeh(rezim() === 'srovnani');
@@ -200,6 +201,8 @@
     prvek('hadani').hidden = r !== 'hadani';
     prvek('srovnani').hidden = !dva;
     prvek('rust').hidden = !mereni;
+    // (What to do first, until a run has started.)
+    prvek('zacni').hidden = mereni || behu > 0;
     prvek('panel').hidden = dva || mereni;
     prvek('volba-programu').hidden = dva || mereni;
     prvek('volba-kroku').hidden = dva || mereni || r === 'cviceni';

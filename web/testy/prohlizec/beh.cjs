@@ -324,3 +324,32 @@ chromium('odkaz', async () => {
   assert.equal(r.vystup, SMAZANI + naLinuxu('poradi', klice, '10\n-1\n', ['--kroky']).vystup, 'as on Linux');
   await zavri(s);
 });
+
+// A first visit says what to do first, beside the empty bars and the dark
+// terminal, until a run has started; a link that runs hides it at once,
+// and the measuring mode, which runs nothing there, never shows it.
+chromium('zacni', async () => {
+  const videt = (s) => s.eval(() => {
+    const e = document.getElementById('zacni');
+    return e.checkVisibility() && e.getBoundingClientRect().top < window.innerHeight ? e.textContent : null;
+  });
+  let s = await otevri();
+  assert.match(await videt(s) || '', /Spustit/, 'on a fresh page, what to press');
+  await s.eval(() => document.getElementById('spustit').click());
+  await cekej(s);
+  assert.equal(await videt(s), null, 'gone once a run started');
+  await s.eval(() => {
+    const r = document.getElementById('rezim');
+    r.value = 'hadani';
+    r.dispatchEvent(new Event('change'));
+  });
+  assert.equal(await videt(s), null, 'not back in another mode');
+  await zavri(s);
+  s = await otevri('?rezim=rust');
+  assert.equal(await videt(s), null, 'none where nothing runs in the terminal');
+  await zavri(s);
+  s = await otevri('?vstup=3%0A&jazyk=en');
+  await cekej(s);
+  assert.equal(await videt(s), null, 'a link that runs: none');
+  await zavri(s);
+});
