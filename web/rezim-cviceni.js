@@ -145,6 +145,30 @@
     window.scrollBy(0, dole - a.top + 8 <= window.innerHeight ? a.top - 8 : dole - window.innerHeight);
   }
 
+  // A phone shows only some of the bars: the ones the move asked is about
+  // (the range's first at an exchange, both scans at a round's end, the key
+  // weighed at a verdict) are scrolled into view, and a line above the bars
+  // says on which side there are more.
+  function doStrany(pole, s) {
+    const b = pole.children;
+    if (s && pole.scrollWidth > pole.clientWidth + 1) {
+      const [od, po] = s.druh === 'vymena' ? [s.usek[0], s.usek[0]] : s.druh === 'konec_kola'
+        ? [Math.min(...s.skeny), Math.max(...s.skeny)] : [s.krok.pozice, s.krok.pozice];
+      const a = b[Math.max(0, od)], z = b[Math.min(b.length - 1, po)];
+      if (a && z && (a.offsetLeft < pole.scrollLeft || z.offsetLeft + z.offsetWidth > pole.scrollLeft + pole.clientWidth)) {
+        pole.scrollLeft = (a.offsetLeft + z.offsetLeft + z.offsetWidth - pole.clientWidth) / 2;
+      }
+    }
+    ukazPosun(pole);
+  }
+  function ukazPosun(pole) {
+    const cue = prvek('posun-pole');
+    const vlevo = pole.scrollLeft > 1, vpravo = pole.scrollLeft + pole.clientWidth < pole.scrollWidth - 1;
+    cue.hidden = !vlevo && !vpravo;
+    cue.dataset.strany = (vlevo ? 'vlevo' : '') + (vlevo && vpravo ? ' ' : '') + (vpravo ? 'vpravo' : '');
+    napis(cue, () => t('posun-pole', vlevo, vpravo));
+  }
+
   // The round's end and verdict buttons: each a move, right when it is
   // what the held step `tah()` says; `tahni(sedi)` takes it.
   function zapojTlacitka(tah, tahni) {
@@ -215,6 +239,7 @@
     const ukazSkore = skore.ukaz;
 
     const povol = () => povolPro(tah(), pole);
+    pole.addEventListener('scroll', () => { if (zapnuto) ukazPosun(pole); }, { passive: true });
 
     const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', (a, b) => {
       const s = tah();
@@ -254,6 +279,7 @@
       tlacitkaSloupcu();
       zaostri();
       naObrazovku(sekce, pole);
+      doStrany(pole, s);
     }
 
     const zaostri = () => zaostriPro(tah(), sloupce);

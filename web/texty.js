@@ -291,6 +291,11 @@
       + 'hledaný je menší; víc (počítání skončí, jakmile jich je k), hledaný je větší.',
     'A key outside the window is not counted. Otherwise the larger keys are counted: exactly k − 1 of them, it is the answer; fewer, '
       + 'the answer is smaller; more (counting stops once there are k), the answer is larger.'],
+    // (Which sides of the bars' row, scrolled on a phone, hold more bars.)
+    'posun-pole': [(vlevo, vpravo) => (vlevo ? '◀ ' : '') + 'další sloupce ' + (vlevo && vpravo ? 'vlevo i vpravo' : vlevo ? 'vlevo' : 'vpravo')
+      + (vpravo ? ' ▶' : '') + ': posuň je prstem',
+    (vlevo, vpravo) => (vlevo ? '◀ ' : '') + 'more bars ' + (vlevo && vpravo ? 'on both sides' : vlevo ? 'to the left' : 'to the right')
+      + (vpravo ? ' ▶' : '') + ': swipe them'],
     'cviceni-spravne': [(v) => 'Správně. ' + v, (v) => 'Right. ' + v],
     'cviceni-ne': [(n) => 'Ne: ' + n, (n) => 'No: ' + n],
     'cviceni-chyba': [(c, n) => (c === 1 ? 'Ne: ' : 'Ne, ani to (' + c + '. chyba u tohoto kroku): ') + n,

@@ -528,3 +528,50 @@ vsude('kod-vedle', async () => {
   assert.deepEqual(r, [true, true], 'side by side: the code under the bars of each');
   await zavri(s);
 });
+
+// On a phone the exercise's bars keep one width at every move, their row
+// scrolled so that what the move is about is in view (the range's first
+// bar at an exchange, both scans at a round's end, the key weighed at a
+// verdict), and a line above them says on which side more bars are.
+chromium('cviceni-telefon', async () => {
+  for (const program of ['rozdel', 'poradi']) {
+    const s = await b.stranka();
+    await s.p.setViewport({ width: 360, height: 740, hasTouch: true, isMobile: true });
+    await s.goto(sluzba.adresa + '/?rezim=cviceni&pivot=k&program=' + program + '&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=7%0A');
+    await s.cekej(() => window.prvky && window.prvky.pripraveno() && !document.getElementById('ukaz-krok').disabled);
+    const sirky = new Set();
+    let tahu = 0;
+    const pohled = () => s.eval(() => {
+      const pole = document.getElementById('pole');
+      const bary = [...pole.children];
+      const v = (e) => e.offsetLeft >= pole.scrollLeft - 1 && e.offsetLeft + e.offsetWidth <= pole.scrollLeft + pole.clientWidth + 1;
+      const videt = (e) => !e.hidden && e.checkVisibility();
+      const druh = videt(document.getElementById('tlacitka-kola')) ? 'konec_kola'
+        : videt(document.getElementById('tlacitka-verdiktu')) ? 'verdikt' : 'vymena';
+      const cue = document.getElementById('posun-pole');
+      return { druh, sirky: bary.map((e) => e.offsetWidth), preteka: pole.scrollWidth > pole.clientWidth + 1,
+        strany: [bary.some((e) => e.offsetLeft < pole.scrollLeft - 1) && 'vlevo', bary.some((e) => !v(e) && e.offsetLeft > pole.scrollLeft) && 'vpravo']
+          .filter(Boolean).join(' '),
+        cue: cue.checkVisibility() ? cue.dataset.strany : '', cueText: cue.textContent,
+        potreba: (druh === 'konec_kola' ? bary.filter((e) => e.querySelector('.skeny').textContent.trim() !== '')
+          : druh === 'verdikt' ? bary.filter((e) => e.hasAttribute('data-kandidat')) : bary.filter((e) => !e.hasAttribute('data-mimo')).slice(0, 1))
+          .map((e) => [e.dataset.pozice, v(e)]) };
+    });
+    while (await s.eval(() => !document.getElementById('ukaz-krok').disabled)) {
+      const r = await pohled();
+      const jak = program + ', move ' + tahu + ' (' + r.druh + '): ' + JSON.stringify(r);
+      for (const x of r.sirky) sirky.add(x);
+      assert.ok(r.preteka, jak + ': ten 44 px bars are wider than a phone');
+      assert.ok(r.potreba.length > 0 && r.potreba.every(([, v]) => v), jak + ': what the move is about in view');
+      assert.equal(r.cue, r.strany, jak + ': the line says where more bars are');
+      tahu++;
+      await s.klik('#ukaz-krok');
+    }
+    assert.ok(tahu >= 3, program + ': moves');
+    assert.deepEqual([...sirky], [44], program + ': one width at every move');
+    // (Swiped to the end by hand: the line follows.)
+    await s.eval(() => { const p = document.getElementById('pole'); p.scrollLeft = p.scrollWidth; });
+    await s.cekej(() => document.getElementById('posun-pole').dataset.strany === 'vlevo');
+    await s.zavri();
+  }
+});
