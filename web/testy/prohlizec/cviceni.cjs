@@ -493,7 +493,7 @@ vsude('proc-fakta', async () => {
 // bars on the screen so are the lit line and the reason; narrower, or
 // with keys too long for bars that narrow (20 of up to six characters),
 // or in either half of the side-by-side mode, the code comes under the
-// bars.
+// bars; on a phone its lines wrap.
 vsude('kod-vedle', async () => {
   const priklad = 'klice=' + encodeURIComponent(PRIKLAD), dlouhe = 'pocet=20&seed=3';
   for (const [sirka, vyska, klice] of [[1280, 800, priklad], [1024, 768, priklad], [360, 740, priklad], [1280, 800, dlouhe]]) {
@@ -508,10 +508,12 @@ vsude('kod-vedle', async () => {
       };
       return { sirka: window.innerWidth, vyska: window.innerHeight, pole: m(document.getElementById('pole')),
         kod: m(document.getElementById('kod')), radek: m(document.querySelector('#kod-text [aria-current="step"]')),
-        proc: m(document.getElementById('proc')) };
+        proc: m(document.getElementById('proc')),
+        bokem: ((e) => e.scrollWidth - e.clientWidth)(document.getElementById('kod-text')) };
     });
     const kde = sirka + ' x ' + vyska + ', ' + klice + ' (' + r.sirka + ' wide inside): ' + JSON.stringify(r);
     assert.equal(r.sirka >= 1024, sirka >= 1024, 'the window as wide as asked: ' + kde);
+    if (sirka < 640) assert.ok(r.bokem <= 1, 'a phone reads the code without scrolling sideways: ' + kde);
     if (sirka >= 1024 && klice === priklad) {
       assert.ok(r.kod.left >= r.pole.right && r.kod.top < r.pole.bottom, 'the code beside the bars: ' + kde);
       for (const e of [r.pole, r.radek, r.proc]) assert.ok(e.top > -1 && e.bottom < r.vyska + 1, 'all on the screen: ' + kde);
