@@ -94,7 +94,14 @@
 
     function kresli() {
       naplanovano = false;
-      const sirka = 560, vyska = 280, vlevo = 48, dole = 34, nahore = 10, vpravo = 170;
+      // (Drawn at the width shown, so that its text is 12 px: on a narrow
+      // screen the legend goes under the plot.)
+      const graf = prvek('rust-graf');
+      const w = Math.round(graf.getBoundingClientRect().width) || 560;
+      const uzky = w < 480;
+      const sirka = uzky ? Math.max(280, w) : 560, vyska = 280, vlevo = 48, dole = 34, nahore = 10, vpravo = uzky ? 12 : 170;
+      const legenda = uzky ? 16 * NAZVY.length * TVARY.length + 8 : 0;
+      graf.setAttribute('viewBox', '0 0 ' + sirka + ' ' + (vyska + legenda));
       const hodnoty = body.flatMap((b) => [b.prumer, b.nejvic]).filter((v) => v > 0);
       const yMin = Math.log10(Math.max(1, Math.min(1, ...hodnoty)));
       const yMax = Math.log10(Math.max(100, ...hodnoty) * 1.1);
@@ -124,7 +131,8 @@
             .filter(([, v]) => v <= 10 ** yMax);
           obsah.push(svg('polyline', { class: 'referencni', points: body2.map(([n, v]) => x(n) + ',' + y(v)).join(' ') }));
           const [nk, vk] = body2[body2.length - 1];
-          obsah.push(svg('text', { class: 'popis-reference', x: x(nk) + 3, y: y(vk) + 4 }, nazev));
+          obsah.push(svg('text', uzky ? { class: 'popis-reference', x: x(nk) - 3, y: Math.max(nahore + 12, y(vk) - 5), 'text-anchor': 'end' }
+            : { class: 'popis-reference', x: x(nk) + 3, y: y(vk) + 4 }, nazev));
         });
       }
       NAZVY.forEach((program, pi) => {
@@ -139,10 +147,10 @@
             bod.append(svg('title', {}, t('rust-bod', program, t('tvar-' + tvar), b.velikost, b.prumer, b.nejvic)));
             g.append(bod);
           }
-          const ly = nahore + 8 + 16 * (pi * TVARY.length + ti);
-          g.append(svg('line', { x1: sirka - vpravo + 6, y1: ly, x2: sirka - vpravo + 22, y2: ly }));
-          g.append(znacka(tvar, sirka - vpravo + 14, ly));
-          g.append(svg('text', { x: sirka - vpravo + 26, y: ly + 4 }, program + ', ' + t('tvar-' + tvar)));
+          const ly = (uzky ? vyska + 4 : nahore + 8) + 16 * (pi * TVARY.length + ti), lx = uzky ? vlevo - 6 : sirka - vpravo;
+          g.append(svg('line', { x1: lx + 6, y1: ly, x2: lx + 22, y2: ly }));
+          g.append(znacka(tvar, lx + 14, ly));
+          g.append(svg('text', { x: lx + 26, y: ly + 4 }, program + ', ' + t('tvar-' + tvar)));
           obsah.push(g);
         });
       });
@@ -164,6 +172,14 @@
     }
 
     napis(prvek('popis-rustu'), () => t('popis-rustu'));
+    // (A new width, drawn anew.)
+    let sirkaGrafu = 0;
+    new ResizeObserver(([z]) => {
+      const w = Math.round(z.contentRect.width);
+      if (w === sirkaGrafu) return;
+      sirkaGrafu = w;
+      if (body.length) kresli();
+    }).observe(prvek('rust-graf'));
     prvek('rust-spustit').addEventListener('click', mer);
     prvek('rust-zrusit').addEventListener('click', () => { zruseno = true; });
 

@@ -152,3 +152,33 @@ chromium('mnoho-klicu', async () => {
   assert.match(await text(s, 'varovani-klicu'), /6000/);
   await zavri(s);
 });
+
+// The growth chart at a phone's width and a laptop's: its text 12 px at
+// least and inside the chart, the legend under the plot where it is narrow.
+chromium('rust-sirky', async () => {
+  for (const [sirka, vyska] of [[360, 740], [1280, 800]]) {
+    const s = await otevri('?rezim=rust', undefined, [sirka, vyska]);
+    await s.eval(() => { document.getElementById('rust-do').value = '200'; });
+    await s.klik('#rust-spustit');
+    await s.cekej(() => !window.prvky.rustBezi() && window.prvky.rust().length > 0);
+    const r = await s.eval(() => {
+      const g = document.getElementById('rust-graf');
+      const box = g.getBoundingClientRect();
+      const meritko = box.width / g.viewBox.baseVal.width;
+      return { texty: [...g.querySelectorAll('text')].map((e) => {
+        const b = e.getBoundingClientRect();
+        return { text: e.textContent, px: parseFloat(getComputedStyle(e).fontSize) * meritko,
+          uvnitr: b.left >= box.left - 1 && b.right <= box.right + 1 && b.top >= box.top - 1 && b.bottom <= box.bottom + 1 };
+      }), legendaPod: [...g.querySelectorAll('g[data-program] > text')].every((e) => e.getBoundingClientRect().top
+        > Math.max(...[...g.querySelectorAll('[data-prumer]')].map((z) => z.getBoundingClientRect().bottom))) };
+    });
+    const kde = sirka + ' x ' + vyska;
+    assert.ok(r.texty.length > 10, kde + ': the chart drawn');
+    for (const x of r.texty) {
+      assert.ok(x.px >= 11.9, kde + ': "' + x.text + '" at ' + x.px.toFixed(1) + ' px');
+      assert.ok(x.uvnitr, kde + ': "' + x.text + '" inside the chart');
+    }
+    assert.equal(r.legendaPod, sirka < 480, kde + ': the legend under the plot only where narrow');
+    await zavri(s);
+  }
+});
