@@ -15,6 +15,10 @@
     const text = el('kod-text');
     const proc = el('proc');
     const hlaseni = el('kod-hlaseni');
+    // (A phone shows the lit line under the bars too, where the code's own
+    // box is a screen further down: styl.css. A screen reader has it in
+    // the code's announcement.)
+    const citace = el('kod-citace');
     let program = null, radky = [], zobrazeno = null;
     // Shown where the mode has it (`povol`), once there is a step to show.
     let povoleno = false;
@@ -22,6 +26,7 @@
     // is there: styl.css, "s-kodem".)
     const viditelnost = () => {
       sekce.hidden = !(povoleno && zobrazeno);
+      citace.hidden = sekce.hidden;
       sekce.parentElement.classList.toggle('s-kodem', !sekce.hidden);
     };
     // The lit line brought into view inside the code's own box (the page
@@ -63,6 +68,7 @@
       proc.dataset.fakta = JSON.stringify(fakta);
       const radek = () => t('kod-radek', i + 1, zdrojak[program].radky[i].trim());
       napis(hlaseni, tazany ? radek : () => radek() + ' ' + veta());
+      napis(citace, radek);
     }
 
     return {

@@ -1,5 +1,6 @@
-// The projector view (?promitani=1, #promitani): a class on the page,
-// which the style sheet reads; there the terminal waits behind its button.
+// The page's views, classes on the page that the style sheet reads: the
+// projector view (?promitani=1, #promitani), where the terminal waits
+// behind its button; and on a phone, the setup folded.
 'use strict';
 
 (() => {
@@ -19,6 +20,18 @@
     const ukazan = document.body.classList.toggle('s-terminalem');
     for (const b of document.querySelectorAll('.ukazat-terminal')) b.setAttribute('aria-expanded', String(ukazan));
   });
+
+  // On a phone a link that sets up a lesson opens with its setup folded
+  // (body.slozeno; the style sheet folds it on a narrow screen only), so
+  // that the bars are on the first screen; #nastaveni opens it.
+  const nastaveni = document.getElementById('nastaveni');
+  function sloz(ano) {
+    document.body.classList.toggle('slozeno', ano);
+    nastaveni.setAttribute('aria-expanded', String(!ano));
+  }
+  nastaveni.addEventListener('click', () => sloz(!document.body.classList.contains('slozeno')));
+  const odkaz = new URLSearchParams(location.search);
+  sloz(['rezim', 'program', 'klice', 'seed', 'vstup'].some((p) => odkaz.has(p)));
 
   window.stranka.promitani = { nastav, zapnuto };
 })();

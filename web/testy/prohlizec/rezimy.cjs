@@ -579,8 +579,9 @@ chromium('hadani-vypis', async () => {
     spatny.map((k, i) => [k + (i === 0 || i === 4 ? ' ≠' : ''), i === 0 || i === 4]), 'the learner\'s listing under the bars, the same two marked');
   // (Where the layout puts them: a bar may still be sliding into place.)
   const zarovnano = await s.eval(() => {
-    const bary = Array.from(document.querySelectorAll('#pole .sloupec'), (e) => e.offsetLeft);
-    return Array.from(document.querySelectorAll('#rada-tipu .bunka'), (e, i) => e.offsetParent !== null && Math.abs(e.offsetLeft - bary[i]) < 2);
+    const x = (e) => { let v = 0; for (let p = e; p; p = p.offsetParent) v += p.offsetLeft; return v; };
+    const bary = Array.from(document.querySelectorAll('#pole .sloupec'), x);
+    return Array.from(document.querySelectorAll('#rada-tipu .bunka'), (e, i) => e.offsetParent !== null && Math.abs(x(e) - bary[i]) < 2);
   });
   assert.ok(zarovnano.length === 10 && zarovnano.every(Boolean), 'each cell shown under its bar');
   assert.equal(await vypisVidet(), false, 'the listing no longer asked for');

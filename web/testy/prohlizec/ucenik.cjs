@@ -531,3 +531,43 @@ chromium('klice-lekce', async () => {
   await u.zavri();
   await zavri(s);
 });
+
+// On a phone a link that sets up a lesson opens with the setup folded: the
+// bars and the lit line of code (quoted under the bars) are on the first
+// screen; one tap opens the setup, and a plain visit has it open.
+chromium('telefon-lekce', async () => {
+  const lekce = ['?program=rozdel&pivot=k&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=3%0A&krok=5', '?program=poradi&vstup=3%0A&krok=2',
+    '?rezim=cviceni&program=rozdel&pivot=k&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=7%0A'];
+  const pohled = (s) => s.eval(() => {
+    const na = (e) => { const r = e.getBoundingClientRect(); return e.checkVisibility() && r.top >= 0 && r.bottom <= window.innerHeight; };
+    const lit = document.querySelector('#kod-text [aria-current="step"]');
+    const n = document.getElementById('nastaveni');
+    return { pole: na(document.getElementById('pole')), citace: na(document.getElementById('kod-citace')),
+      citaceText: document.getElementById('kod-citace').textContent, lit: lit && [Number(lit.dataset.cislo), lit.textContent.trim()],
+      nastaveni: [na(n), n.getAttribute('aria-expanded')], klice: document.getElementById('klice').checkVisibility(),
+      spustit: na(document.getElementById('spustit')) };
+  });
+  for (const dotaz of lekce) {
+    const s = await b.stranka();
+    await s.p.setViewport({ width: 360, height: 740, hasTouch: true, isMobile: true });
+    await s.goto(sluzba.adresa + '/' + dotaz);
+    await s.cekej(() => window.prvky && window.prvky.pripraveno() && document.querySelector('#kod-text [aria-current="step"]') !== null);
+    let r = await pohled(s);
+    const jak = dotaz + ': ' + JSON.stringify(r);
+    assert.ok(r.pole && r.spustit, jak + ': the bars and Spustit on the first screen');
+    assert.ok(r.citace, jak + ': the lit line on the first screen');
+    assert.equal(r.citaceText, 'Řádek ' + r.lit[0] + ': ' + r.lit[1], jak + ': the line lit in the code');
+    assert.deepEqual([r.nastaveni, r.klice], [[true, 'false'], false], jak + ': the setup folded');
+    await s.p.tap('#nastaveni');
+    r = await pohled(s);
+    assert.deepEqual([r.nastaveni[1], r.klice], ['true', true], dotaz + ': one tap opens it');
+    await s.zavri();
+  }
+  const s = await b.stranka();
+  await s.p.setViewport({ width: 360, height: 740, hasTouch: true, isMobile: true });
+  await s.goto(sluzba.adresa + '/');
+  await s.cekej(() => window.prvky && window.prvky.pripraveno());
+  const r = await pohled(s);
+  assert.deepEqual([r.nastaveni[1], r.klice], ['true', true], 'a plain visit: the setup open');
+  await s.zavri();
+});
