@@ -201,7 +201,7 @@
     'odkaz-ve-schrance': ['Odkaz je ve schránce', 'The link is on the clipboard'],
     'podezrely-znak': [(druhy) => 'Pozor: text obsahuje ' + druhy.map(([cs, , co]) => cs + co).join(', ')
       + '. Program ho nepřečte jako číslo ani mezeru.',
-    (druhy) => 'Beware: the text holds ' + druhy.map(([, en, co]) => en + co).join(', ')
+    (druhy) => 'Careful: the text contains ' + druhy.map(([, en, co]) => en + co).join(', ')
       + ', which the program reads as neither a number nor a space.'],
     'maly-rozsah': [(od, po, n) => 'Rozsah od ' + od + ' do ' + po + ' nemá '
       + (n === 10 ? 'deset různých čísel' : mnozne(n, 'číslo', 'různá čísla', 'různých čísel')) + ': rozšiř ho v polích od a do.',
@@ -318,7 +318,7 @@
     'neexistuje': ['neexistuje', 'none'],
     'odpovedi-lisi': [(c, k, a, p) => 'Pozor: u otázky ' + c + ' (k = ' + k + ') se odpovědi liší: rozdel ' + a + ', poradi ' + p
       + '. To se stát nemá.',
-    (c, k, a, p) => 'Beware: the answers to question ' + c + ' (k = ' + k + ') differ: rozdel ' + a + ', poradi ' + p
+    (c, k, a, p) => 'Warning: the answers to question ' + c + ' (k = ' + k + ') differ: rozdel ' + a + ', poradi ' + p
       + '. That must not happen.'],
     'odpovedi-shodne': [(n) => 'Obě metody odpověděly stejně (' + mnozne(n, 'otázka', 'otázky', 'otázek') + ').',
       (n) => 'Both methods gave the same answers (' + anglicky(n, 'question', 'questions') + ').'],
