@@ -272,16 +272,25 @@ chromium('promitani', async () => {
   await snimek(s);
   const r = await s.eval(() => {
     const pole = document.getElementById('pole').getBoundingClientRect();
+    const kod = document.getElementById('kod').getBoundingClientRect();
     const popis = document.getElementById('popis-kroku');
+    const na = (e) => { const r = e.getBoundingClientRect(); return e.checkVisibility() && r.top >= 0 && r.bottom <= innerHeight; };
     return {
       trida: document.body.classList.contains('promitani'), stisknuto: document.getElementById('promitani').getAttribute('aria-pressed'),
-      podil: pole.width * pole.height / (innerWidth * innerHeight),
+      podil: pole.width * pole.height / (innerWidth * innerHeight), sKodem: (pole.width + kod.width) * pole.height / (innerWidth * innerHeight),
+      vedle: kod.left >= pole.right && kod.top < pole.bottom,
+      kod: [na(document.querySelector('#kod-text [aria-current="step"]')), na(document.getElementById('proc')),
+        parseFloat(getComputedStyle(document.getElementById('kod-text')).fontSize), parseFloat(getComputedStyle(document.getElementById('proc')).fontSize)],
       pismo: parseFloat(getComputedStyle(popis).fontSize), popisNaObrazovce: popis.getBoundingClientRect().bottom <= innerHeight,
       terminal: document.getElementById('terminal').checkVisibility(),
     };
   });
   assert.deepEqual([r.trida, r.stisknuto, r.terminal, r.popisNaObrazovce], [true, 'true', false, true], 'the view, its button pressed, the terminal behind its button, the step on the screen');
-  assert.ok(r.podil >= 0.6, 'the bars fill ' + (100 * r.podil).toFixed(0) + ' % of the screen');
+  // (The bars, and beside them the code and why, for the back of a room.)
+  assert.ok(r.podil >= 0.33 && r.sKodem >= 0.55, 'the bars fill ' + (100 * r.podil).toFixed(0) + ' % of the screen, with the code '
+    + (100 * r.sKodem).toFixed(0) + ' %');
+  assert.ok(r.vedle, 'the code beside the bars');
+  assert.ok(r.kod[0] && r.kod[1] && r.kod[2] >= 16 && r.kod[3] >= 16, 'the lit line and why on the screen, 16 px at least: ' + r.kod);
   assert.ok(r.pismo >= 24, 'the step\'s sentence at ' + r.pismo + ' px');
   assert.deepEqual(await s.eval(PRES_STITKY), [], 'the labels large, the badges over none');
   assert.deepEqual(await axe(s), [], 'axe-core');
@@ -331,6 +340,14 @@ vsude('promitani-spustit', async () => {
     await s.klik('#ukazat-terminal');
     await s.eval(() => window.prvky.vloz('7\n'));
     await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    // (The exercise under way: its bars, and beside them the lit line and why, on the screen.)
+    const v = await s.eval(() => {
+      const na = (e) => { const r = e.getBoundingClientRect(); return e.checkVisibility() && r.top >= 0 && r.bottom <= innerHeight + 1; };
+      const pole = document.getElementById('pole').getBoundingClientRect(), kod = document.getElementById('kod').getBoundingClientRect();
+      return [na(document.getElementById('pole')), na(document.querySelector('#kod-text [aria-current="step"]')), na(document.getElementById('proc')),
+        kod.left >= pole.right];
+    });
+    assert.deepEqual(v, [true, true, true, true], kde + ': the bars, the lit line and why, beside the bars, on the screen');
     await zavri(s);
   }
 });
