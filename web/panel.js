@@ -370,5 +370,5 @@
     return panel;
   }
 
-  window.stranka.panel = { novy };
+  window.stranka.panel = { novy, novaZadrz };
 })();
