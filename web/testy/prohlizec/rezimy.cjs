@@ -340,7 +340,13 @@ vsude('promitani-spustit', async () => {
     await s.klik('#ukazat-terminal');
     await s.eval(() => window.prvky.vloz('7\n'));
     await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
-    // (The exercise under way: its bars, and beside them the lit line and why, on the screen.)
+    // (The exercise under way: its bars, and beside them the lit line, in
+    // the code's box once it has scrolled there, and why, on the screen.)
+    await s.cekej(() => {
+      const r = document.querySelector('#kod-text [aria-current="step"]').getBoundingClientRect();
+      const box = document.getElementById('kod-text').getBoundingClientRect();
+      return r.top >= box.top - 1 && r.bottom <= box.bottom + 1;
+    });
     const v = await s.eval(() => {
       const na = (e) => { const r = e.getBoundingClientRect(); return e.checkVisibility() && r.top >= 0 && r.bottom <= innerHeight + 1; };
       const pole = document.getElementById('pole').getBoundingClientRect(), kod = document.getElementById('kod').getBoundingClientRect();
