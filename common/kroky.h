@@ -150,6 +150,61 @@ private:
     long long vymen = 0;
 };
 
+// The step lines' forms: one a kind of step, or a kind's verdict or
+// outcome (`kind:variant`, as the page names it), each its words as
+// printed and between them the step's fields, one name each, the page's
+// own. A line is two spaces, the form, and its end. pis_kroky prints from
+// here; web/fakta.cpp hands the table to the page, whose reader makes its
+// patterns of it: a step line's words change here and nowhere else.
+enum class pole_kroku : unsigned char {
+    zadne,     // no field after the words: the form's end
+    od, po,    // a round's range
+    pivot,     // its pivot's key
+    pozice,    // the pivot's position; the rank scan's position
+    i, j,      // an exchange's positions; where a round's scans stopped
+    klic,      // the key at the rank scan's position
+    vetsich,   // the larger keys it counted
+    okno_od, okno_do, // the window after a verdict
+    poradi,    // the array's listing after an exchange
+    porovnani, // an answer's key comparisons
+    vymeny,    // and its exchanges
+};
+struct kus_formy {
+    const char *slova;
+    pole_kroku pole;
+};
+struct forma_kroku {
+    const char *nazev;
+    kus_formy kusy[6];
+};
+// (Named by position, so that printing finds a form without a search.)
+enum forma : unsigned char {
+    f_usek, f_vymena, f_dal_vpravo, f_dal_vlevo, f_nalezeno, f_znovu, f_je_to_on, f_mensi, f_vetsi, f_mimo_okno, f_souhrn,
+    f_souhrn_s_vymenami, pocet_forem
+};
+inline constexpr forma_kroku formy_kroku[pocet_forem] = {
+    {"usek", {{"usek ", pole_kroku::od}, {"..", pole_kroku::po}, {", pivot ", pole_kroku::pivot},
+              {" (pozice ", pole_kroku::pozice}, {")", pole_kroku::zadne}}},
+    {"vymena", {{"vymena ", pole_kroku::i}, {" a ", pole_kroku::j}, {": ", pole_kroku::poradi}}},
+    {"konec_kola:dal_vpravo", {{"konec kola: i ", pole_kroku::i}, {", j ", pole_kroku::j}, {", dal vpravo", pole_kroku::zadne}}},
+    {"konec_kola:dal_vlevo", {{"konec kola: i ", pole_kroku::i}, {", j ", pole_kroku::j}, {", dal vlevo", pole_kroku::zadne}}},
+    {"konec_kola:nalezeno", {{"konec kola: i ", pole_kroku::i}, {", j ", pole_kroku::j}, {", nalezeno", pole_kroku::zadne}}},
+    {"konec_kola:znovu", {{"konec kola: i ", pole_kroku::i}, {", j ", pole_kroku::j}, {", znovu", pole_kroku::zadne}}},
+    {"kandidat:je_to_on", {{"pozice ", pole_kroku::pozice}, {": ", pole_kroku::klic}, {", vetsich ", pole_kroku::vetsich},
+                           {": to je on", pole_kroku::zadne}}},
+    {"kandidat:mensi", {{"pozice ", pole_kroku::pozice}, {": ", pole_kroku::klic}, {", vetsich ", pole_kroku::vetsich},
+                        {": hledany je mensi, okno (", pole_kroku::okno_od}, {", ", pole_kroku::okno_do}, {")", pole_kroku::zadne}}},
+    {"kandidat:vetsi", {{"pozice ", pole_kroku::pozice}, {": ", pole_kroku::klic}, {", vetsich aspon ", pole_kroku::vetsich},
+                        {": hledany je vetsi, okno (", pole_kroku::okno_od}, {", ", pole_kroku::okno_do}, {")", pole_kroku::zadne}}},
+    {"mimo_okno", {{"pozice ", pole_kroku::pozice}, {": ", pole_kroku::klic}, {" mimo okno", pole_kroku::zadne}}},
+    {"souhrn", {{"porovnani ", pole_kroku::porovnani}}},
+    {"souhrn:s_vymenami", {{"porovnani ", pole_kroku::porovnani}, {", vymeny ", pole_kroku::vymeny}}},
+};
+// The field names as the page has them, by pole_kroku.
+inline constexpr const char *nazvy_poli[] = {"",  "od",      "po",      "pivot",  "pozice",    "i",     "j",
+                                             "klic", "vetsich", "okno_od", "okno_do", "poradi", "porovnani", "vymeny"};
+static_assert(sizeof nazvy_poli / sizeof *nazvy_poli == static_cast<int>(pole_kroku::vymeny) + 1);
+
 // Prints the steps, a line each, each line starting with two spaces, and
 // last the count of comparisons, with the exchanges when `s_vymenami`.
 // `pred` holds the array as it was before the answer; each exchange is

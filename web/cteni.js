@@ -3,10 +3,11 @@
 // its question line, its step lines (with --kroky), its summary and, for a
 // program that relists, the listing after it; its steps become the states
 // the bars show. No DOM and no sentences: node loads this file too
-// (web/testy/cteni.test.cjs).
+// (web/testy/cteni.test.cjs), as a function of the step forms.
 'use strict';
 
 (() => {
+  function sestav(formy) {
   const OTAZKA = / hledam (-?\d+) nejvetsi prvek: (.*)$/;
   const VYPIS = /^-?\d+(,-?\d+)*$/;
   const CISLO = /^-?\d+$/;
@@ -18,31 +19,43 @@
     ['vice', /^V souboru je vice prvku nez je rozsah pole$/],
     ['neotevren', /^Nepodarilo se otevrit soubor: (.*)$/],
   ];
-  // The step lines, as common/kroky.cpp prints them (two spaces first).
-  const KROKY = [
-    ['usek', /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (-?\d+)\)$/,
-      (m) => ({ od: Number(m[1]), po: Number(m[2]), pivot: m[3], pozice: Number(m[4]) })],
-    ['vymena', /^vymena (\d+) a (\d+): (-?\d+(?:,-?\d+)*)$/,
-      (m) => ({ i: Number(m[1]), j: Number(m[2]), poradi: m[3].split(',') })],
-    ['konec_kola', /^konec kola: i (-?\d+), j (-?\d+), (dal vpravo|dal vlevo|nalezeno|znovu)$/,
-      (m) => ({ i: Number(m[1]), j: Number(m[2]), vysledek: m[3].replace(' ', '_') })],
-    ['mimo_okno', /^pozice (\d+): (-?\d+) mimo okno$/, (m) => ({ pozice: Number(m[1]), klic: m[2] })],
-    ['kandidat', /^pozice (\d+): (-?\d+), vetsich (aspon )?(\d+): (to je on|hledany je mensi|hledany je vetsi)(?:, okno \((-?\d+), (-?\d+)\))?$/,
-      (m) => ({
-        pozice: Number(m[1]), klic: m[2], aspon: Boolean(m[3]), vetsich: Number(m[4]),
-        verdikt: { 'to je on': 'je_to_on', 'hledany je mensi': 'mensi', 'hledany je vetsi': 'vetsi' }[m[5]],
-        okno: m[6] === undefined ? null : [Number(m[6]), Number(m[7])],
-      })],
-    ['souhrn', /^porovnani (\d+)(?:, vymeny (\d+))?$/,
-      (m) => ({ porovnani: Number(m[1]), vymeny: m[2] === undefined ? null : Number(m[2]) })],
-  ];
+  // The step lines, from the table they are printed from (common/kroky.h,
+  // handed over in fakta.js): each form a pattern, and the record its
+  // fields make. Each field is a number, but for the keys (text, as keys
+  // are) and a listing; the window's two bounds are one field, okno.
+  const POLE = {
+    od: '(-?\\d+)', po: '(-?\\d+)', pivot: '(-?\\d+)', pozice: '(\\d+)', i: '(-?\\d+)', j: '(-?\\d+)', klic: '(-?\\d+)',
+    vetsich: '(\\d+)', okno_od: '(-?\\d+)', okno_do: '(-?\\d+)', poradi: '(-?\\d+(?:,-?\\d+)*)', porovnani: '(\\d+)', vymeny: '(\\d+)',
+  };
+  const TEXTEM = new Set(['pivot', 'klic']);
+  // What a kind's variant (after the colon of its name) tells its record.
+  const VARIANTY = {
+    konec_kola: (v) => ({ vysledek: v }),
+    // (Counting stopped there: so many larger keys at least.)
+    kandidat: (v) => ({ verdikt: v, aspon: v === 'vetsi' }),
+    souhrn: () => ({}),
+  };
+  const VYCHOZI = { kandidat: { okno: null }, souhrn: { vymeny: null } };
+  const uvozeno = (t) => t.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const KROKY = formy.map(({ nazev, kusy }) => {
+    const [druh, varianta] = nazev.split(':');
+    const pole = kusy.map(([, p]) => p).filter(Boolean);
+    const vzor = new RegExp('^' + kusy.map(([slova, p]) => uvozeno(slova) + (p ? POLE[p] : '')).join('') + '$');
+    const zaklad = { ...VYCHOZI[druh], ...(varianta !== undefined ? VARIANTY[druh](varianta) : {}) };
+    return [druh, vzor, (m) => {
+      const r = { ...zaklad };
+      pole.forEach((p, x) => {
+        const v = m[x + 1];
+        if (p === 'okno_od' || p === 'okno_do') (r.okno = r.okno || [])[p === 'okno_od' ? 0 : 1] = Number(v);
+        else r[p] = p === 'poradi' ? v.split(',') : TEXTEM.has(p) ? v : Number(v);
+      });
+      return r;
+    }, kusy[0][0].split(' ')[0]];
+  });
 
   // The step forms by the word each starts with.
   const KROKY_PODLE_SLOVA = new Map();
-  for (const forma of KROKY) {
-    const slovo = /^\^([a-z]+) /.exec(forma[1].source)[1];
-    KROKY_PODLE_SLOVA.set(slovo, [...(KROKY_PODLE_SLOVA.get(slovo) || []), forma]);
-  }
+  for (const forma of KROKY) KROKY_PODLE_SLOVA.set(forma[3], [...(KROKY_PODLE_SLOVA.get(forma[3]) || []), forma]);
 
   // One line of the output, without its line end: a record, or null for a
   // line of no known form (the prompt's empty line, a loader's message).
@@ -207,7 +220,9 @@
     return s.druh;
   }
 
-  const cteni = { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, otazkaV, novyCtenar, stavy, radekKroku };
-  if (typeof module === 'object' && module.exports) module.exports = cteni;
-  else (window.stranka = window.stranka || {}).cteni = cteni;
+  return { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, otazkaV, novyCtenar, stavy, radekKroku };
+  }
+
+  if (typeof module === 'object' && module.exports) module.exports = sestav;
+  else window.stranka.cteni = sestav(window.stranka.fakta.formy);
 })();

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "konzole.h"
+#include "kroky.h"
 #include "pivot.h"
 #include "programy.h"
 #include "prvky.h"
@@ -77,6 +78,24 @@ int main(int argc, char **argv) {
     // (The exit statuses by name, so that the page says what a status means.)
     std::printf("],\n  stavy: { konec_otazek: %d, odmitnuty_soubor: %d, chyba_konzole: %d, bez_pameti: %d, chybne_pouziti: %d },\n",
                 konec_otazek, odmitnuty_soubor, chyba_konzole, bez_pameti, chybne_pouziti);
+    // (The step lines' forms, each its words and the field after them.)
+    std::printf("  formy: [\n");
+    for (const forma_kroku &f : formy_kroku) {
+        std::printf("    { nazev: ");
+        retezec(f.nazev);
+        std::printf(", kusy: [");
+        for (const kus_formy &k : f.kusy) {
+            if (!k.slova)
+                break;
+            std::printf("[");
+            retezec(k.slova);
+            std::printf(", ");
+            retezec(nazvy_poli[static_cast<int>(k.pole)]);
+            std::printf("], ");
+        }
+        std::printf("] },\n");
+    }
+    std::printf("  ],\n");
     std::printf("  programy: {\n");
     program(popis_rozdel);
     program(popis_poradi);

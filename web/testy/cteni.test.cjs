@@ -2,14 +2,15 @@
 // the C++ tests hold each program to byte for byte: the answers and their
 // steps as records, and the states the bars show, as worked out by hand
 // from the lines. A step line the reader does not know fails here.
-// Usage: node --test cteni.test.cjs    (PRVKY_UKAZKY: the folder of sessions)
+// Usage: node --test cteni.test.cjs    (PRVKY_UKAZKY: the folder of sessions;
+//        PRVKY_FAKTA: web/fakta.cpp built)
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const cteni = require('../cteni.js');
+const cteni = require('./stranka.cjs').cteni();
 
 const UKAZKY = process.env.PRVKY_UKAZKY || path.join(__dirname, '..', '..', 'tests', 'ukazky');
 const RELISTUJE = { rozdel: true, poradi: false };

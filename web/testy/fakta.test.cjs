@@ -25,7 +25,24 @@ test('what the page is told', () => {
   assert.equal(r.stderr, '');
   const okno = {};
   vm.runInNewContext(r.stdout, { window: okno });
-  assert.deepEqual(JSON.parse(JSON.stringify(okno.stranka.fakta)), {
+  const { formy, ...ostatni } = JSON.parse(JSON.stringify(okno.stranka.fakta));
+  // (The step lines' forms, a field as {name}: the lines the README and
+  // the manual pages show.)
+  assert.deepEqual(formy.map((f) => f.nazev + ': ' + f.kusy.map(([slova, pole]) => slova + (pole ? '{' + pole + '}' : '')).join('')), [
+    'usek: usek {od}..{po}, pivot {pivot} (pozice {pozice})',
+    'vymena: vymena {i} a {j}: {poradi}',
+    'konec_kola:dal_vpravo: konec kola: i {i}, j {j}, dal vpravo',
+    'konec_kola:dal_vlevo: konec kola: i {i}, j {j}, dal vlevo',
+    'konec_kola:nalezeno: konec kola: i {i}, j {j}, nalezeno',
+    'konec_kola:znovu: konec kola: i {i}, j {j}, znovu',
+    'kandidat:je_to_on: pozice {pozice}: {klic}, vetsich {vetsich}: to je on',
+    'kandidat:mensi: pozice {pozice}: {klic}, vetsich {vetsich}: hledany je mensi, okno ({okno_od}, {okno_do})',
+    'kandidat:vetsi: pozice {pozice}: {klic}, vetsich aspon {vetsich}: hledany je vetsi, okno ({okno_od}, {okno_do})',
+    'mimo_okno: pozice {pozice}: {klic} mimo okno',
+    'souhrn: porovnani {porovnani}',
+    'souhrn:s_vymenami: porovnani {porovnani}, vymeny {vymeny}',
+  ]);
+  assert.deepEqual(ostatni, {
     soubor: 'cisla.txt',
     pocet: 10,
     nejmensi: -32768,

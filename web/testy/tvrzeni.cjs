@@ -7,8 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
-const { spawnSync } = require('child_process');
-const cteni = require('../cteni.js');
+const stranka = require('./stranka.cjs');
 
 const KOREN = path.join(__dirname, '..', '..');
 
@@ -35,10 +34,7 @@ function plati(f, pole, odpoved) {
 // The page's texts, as the page has them: texty.js in a window of its own
 // with what fakta.cpp (PRVKY_FAKTA) tells the page.
 function texty() {
-  const fakta = spawnSync(process.env.PRVKY_FAKTA, [path.join(KOREN, 'examples', 'cisla.txt')], { encoding: 'latin1' });
-  if (fakta.status !== 0) throw new Error('PRVKY_FAKTA: ' + (fakta.error || fakta.stderr));
-  const okno = { stranka: { cteni }, prvkyJazyk: { vychozi: 'cs', preloz() {} } };
-  vm.runInNewContext(fakta.stdout, { window: okno });
+  const okno = { stranka: { cteni: stranka.cteni(), fakta: stranka.fakta() }, prvkyJazyk: { vychozi: 'cs', preloz() {} } };
   vm.runInNewContext(fs.readFileSync(path.join(KOREN, 'web', 'texty.js'), 'utf8'), { window: okno });
   return okno.stranka.texty;
 }

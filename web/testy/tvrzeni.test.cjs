@@ -15,7 +15,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const cteni = require('../cteni.js');
+const cteni = require('./stranka.cjs').cteni();
 const { plati, texty } = require('./tvrzeni.cjs');
 
 const PROGRAMY = { rozdel: process.env.PRVKY_ROZDEL, poradi: process.env.PRVKY_PORADI };

@@ -2,7 +2,7 @@
 // comes out byte for byte and in its order with echo and errors, one
 // answer at a time, however the output was cut into pieces and however
 // large the store had to grow.
-// Usage: node --test zadrz.test.cjs
+// Usage: node --test zadrz.test.cjs   (PRVKY_FAKTA: web/fakta.cpp built)
 'use strict';
 
 const { test } = require('node:test');
@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
-const cteni = require('../cteni.js');
+const cteni = require('./stranka.cjs').cteni();
 
 // The store as panel.js makes it, in a window of its own.
 function novaZadrz() {

@@ -723,7 +723,7 @@ chromium('jazyk', async () => {
   assert.match(await text(s, 'glosa'), /Zadej k-ty nejvetsi prvek.*enter k for the k-th largest key/);
   // Every kind of line the programs print has its words glossed: each
   // phrase here is in the C++ that prints it, and in the gloss.
-  const zdroje = ['common/relace.cpp', 'common/kroky.cpp', 'common/prvky.cpp', 'common/konzole.cpp']
+  const zdroje = ['common/relace.cpp', 'common/kroky.h', 'common/prvky.cpp', 'common/konzole.cpp']
     .map((f) => fs.readFileSync(path.join(__dirname, '..', '..', '..', f), 'utf8')).join('\n');
   const glosa = await text(s, 'glosa');
   for (const fraze of ['Zadej k-ty nejvetsi prvek', 'pocet prvku', 'hledam', 'takovy prvek neexistuje', 'usek', 'pozice', 'vymena',
