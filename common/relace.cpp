@@ -153,7 +153,7 @@ bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v, c
             v.pivot.pravidlo = static_cast<pravidlo_pivotu>(r);
             v.s_pivotem = true;
         } else if (program.s_pivotem && s_hodnotou("--seed")) {
-            if (!hodnota || !cislo_argumentu(hodnota, 0, 4294967295ull, n))
+            if (!hodnota || !cislo_argumentu(hodnota, 0, volba_pivotu::nejvetsi_seminko, n))
                 return false;
             v.pivot.stav = static_cast<std::uint32_t>(n);
             v.s_pivotem = true;

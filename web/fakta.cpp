@@ -70,7 +70,7 @@ int main(int argc, char **argv) {
     std::printf(",\n  pocet: %d,\n  nejmensi: %d,\n  nejvetsi: %d,\n  priklad: ", pocet_klicu,
                 std::numeric_limits<thodnota>::min(), std::numeric_limits<thodnota>::max());
     retezec(priklad);
-    std::printf(",\n  nejvic: %d,\n  pravidla: [", nejvic_klicu);
+    std::printf(",\n  nejvic: %d,\n  seminko: { od: 0, do: %llu },\n  pravidla: [", nejvic_klicu, volba_pivotu::nejvetsi_seminko);
     for (const char *r : nazvy_pravidel) {
         retezec(r);
         std::printf(", ");

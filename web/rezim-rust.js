@@ -9,7 +9,8 @@
   const { t, napis } = texty;
   const NAZVY = Object.keys(fakta.programy);
   const VELIKOSTI = [10, 20, 50, 100, 200, 500, 1000, 2000, 5000];
-  const TVARY = ['nahodne', 'vzestupne', 'sestupne'];
+  // (The key orders the page's list offers.)
+  const TVARY = [...document.getElementById('tvar').options].map((o) => o.value);
   // Every k up to this many keys; above, this many k spread evenly.
   const KAZDE_K = 1000;
   const prvek = (id) => document.getElementById(id);

@@ -19,11 +19,13 @@
   const volbaJazyka = prvek('jazyk');
   const stavRadek = prvek('stav');
   const odkaz = new URLSearchParams(location.search);
-  const REZIMY = ['prohlizeni', 'hadani', 'cviceni', 'srovnani', 'rust'];
+  // (The modes and the key orders are those the page's lists offer.)
+  const REZIMY = [...volbaRezimu.options].map((o) => o.value);
   const volbaPivotu = prvek('pivot');
   const volbaPoctu = prvek('pocet');
   const volbaTvaru = prvek('tvar');
   const volbaSeminka = prvek('seed');
+  [volbaSeminka.min, volbaSeminka.max] = [fakta.seminko.od, fakta.seminko.do];
   // The page's sizes: the steps are shown up to NEJVIC_S_KROKY keys (above,
   // the counts alone).
   const NA_STRANCE = { od: 10, do: 5000 };
@@ -146,7 +148,7 @@
   }
   const seminko = () => {
     const s = Number(volbaSeminka.value);
-    return Number.isInteger(s) && s >= 0 && s <= 4294967295 ? s : null;
+    return Number.isInteger(s) && s >= fakta.seminko.od && s <= fakta.seminko.do ? s : null;
   };
 
   // The command line after the program's name, from the page's choices:
@@ -244,7 +246,7 @@
   if (NAZVY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
   if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
   if (fakta.pravidla.includes(odkaz.get('pivot'))) volbaPivotu.value = odkaz.get('pivot');
-  if (['nahodne', 'vzestupne', 'sestupne'].includes(odkaz.get('tvar'))) volbaTvaru.value = odkaz.get('tvar');
+  if ([...volbaTvaru.options].some((o) => o.value === odkaz.get('tvar'))) volbaTvaru.value = odkaz.get('tvar');
   if (odkaz.has('seed')) volbaSeminka.value = odkaz.get('seed');
   if (odkaz.has('pocet')) volbaPoctu.value = odkaz.get('pocet');
 
@@ -279,7 +281,7 @@
   function klicePodleVoleb(noveSeminko, celyRozsah = false) {
     const n = pocet();
     if (n === null) return;
-    if (noveSeminko) volbaSeminka.value = String(Math.floor(Math.random() * 4294967296));
+    if (noveSeminko) volbaSeminka.value = String(Math.floor(Math.random() * (fakta.seminko.do + 1)));
     const seed = seminko();
     if (seed === null) {
       napis(varovani, () => t('spatne-seminko', volbaSeminka.value));

@@ -17,7 +17,7 @@
   const vymen = [(n) => mnozne(n, 'výměna', 'výměny', 'výměn'), (n) => anglicky(n, 'exchange', 'exchanges')];
   // A window of the rank scan, whose bounds start outside the keys' range:
   // such a bound is said as none yet (Czech, English).
-  const { nejmensi, nejvetsi, stavy } = window.stranka.fakta;
+  const { nejmensi, nejvetsi, stavy, seminko } = window.stranka.fakta;
   const okno = (o, en) => '(' + (o[0] < nejmensi ? (en ? 'no lower bound yet' : 'zatím bez dolní meze') : o[0]) + ', '
     + (o[1] > nejvetsi ? (en ? 'no upper bound yet' : 'zatím bez horní meze') : o[1]) + ')';
 
@@ -212,8 +212,8 @@
     'bez-kroku': [(n) => '(nad ' + n + ' klíčů bez kroků: jen počty, --pocty)', (n) => '(above ' + n + ' keys no steps: counts only, --pocty)'],
     'spatny-pocet': [(v, od, po) => 'Počet klíčů „' + v + '“ není celé číslo od ' + od + ' do ' + po + '; platí dál ten předchozí.',
       (v, od, po) => 'The number of keys "' + v + '" is not a whole number from ' + od + ' to ' + po + '; the previous one stays.'],
-    'spatne-seminko': [(v) => 'Semínko „' + v + '“ není celé číslo od 0 do 4294967295.',
-      (v) => 'The seed "' + v + '" is not a whole number from 0 to 4294967295.'],
+    'spatne-seminko': [(v) => 'Semínko „' + v + '“ není celé číslo od ' + seminko.od + ' do ' + seminko.do + '.',
+      (v) => 'The seed "' + v + '" is not a whole number from ' + seminko.od + ' to ' + seminko.do + '.'],
 
     // how the cost grows
     'rust-postup': [(i, n) => 'Měří se ' + i + '. běh z ' + n + '…', (i, n) => 'Measuring run ' + i + ' of ' + n + '…'],

@@ -49,6 +49,7 @@ test('what the page is told', () => {
     nejvetsi: 32767,
     priklad: fs.readFileSync(PRIKLAD, 'latin1'),
     nejvic: 65536,
+    seminko: { od: 0, do: 4294967295 },
     pravidla: ['k', 'stred', 'prvni', 'median3', 'nahodny'],
     stavy: { konec_otazek: 0, odmitnuty_soubor: 1, chyba_konzole: 2, bez_pameti: 3, chybne_pouziti: 64 },
     programy: {
