@@ -2,6 +2,20 @@
 
 namespace {
 
+// The most a step line takes, listing aside: its words, and each field a
+// number (the counts' may pass int's range: 20 digits and a sign).
+constexpr std::size_t nejvic_v_radku = [] {
+    std::size_t nejvic = 0;
+    for (const forma_kroku &f : formy_kroku) {
+        std::size_t n = 3;
+        for (const kus_formy &k : f.kusy)
+            n += kus_formy::nejvic + (k.pole == pole_kroku::zadne ? 0 : 21);
+        nejvic = n > nejvic ? n : nejvic;
+    }
+    return nejvic;
+}();
+static_assert(nejvic_v_radku <= vystup::max_misto);
+
 // The value of field `f` of step `k`. (A step keeps its fields in the
 // record's few slots: a round's range in i..j, a scan's position in i.)
 int hodnota(const zaznam_kroku::krok &k, pole_kroku f) {
@@ -29,22 +43,29 @@ int hodnota(const zaznam_kroku::krok &k, pole_kroku f) {
     }
 }
 
-// The line of form `f`, its fields taken by `pole` (a listing's, printed
-// with its own line end, by `vypis`).
+// The line of form `f`, in one piece of the buffer: its fields written by
+// `pole(kam, field)`, which returns the end (a listing, which prints
+// itself with its line end, by `vypis`).
 template <class P, class V> void pis_formu(vystup &o, forma f, P pole, V vypis) {
-    o.text("  ");
+    char *w = vystup::pridej(o.misto(nejvic_v_radku), "  ");
     for (const kus_formy &kus : formy_kroku[f].kusy) {
-        if (!kus.slova)
+        if (!kus.delka)
             break;
-        o.retezec(kus.slova);
+        // (The piece whole, padding and all, and the end moved past its
+        // words: a copy of a length known only here would be a call to
+        // memcpy, whose symbol every run would pay to bind.)
+        __builtin_memcpy(w, kus.slova, kus_formy::nejvic);
+        w += kus.delka;
         if (kus.pole == pole_kroku::poradi) {
+            o.hotovo(w);
             vypis();
             return;
         }
         if (kus.pole != pole_kroku::zadne)
-            pole(kus.pole);
+            w = pole(w, kus.pole);
     }
-    o.text("\n");
+    *w++ = '\n';
+    o.hotovo(w);
 }
 
 forma forma_kroku_z(const zaznam_kroku::krok &k) {
@@ -69,7 +90,7 @@ void pis_kroky(const zaznam_kroku &z, polozky &pred, bool s_vymenami) {
     vystup &o = obrazovka();
     for (int x = 0; x < z.pocet(); ++x) {
         const zaznam_kroku::krok &k = z[x];
-        pis_formu(o, forma_kroku_z(k), [&](pole_kroku f) { o.cislo(hodnota(k, f)); }, [&] {
+        pis_formu(o, forma_kroku_z(k), [&](char *kam, pole_kroku f) { return vystup::pridej(kam, hodnota(k, f)); }, [&] {
             // (The exchange replayed, and the array as a listing shows it.)
             thodnota h = pred.getHodnota(k.i);
             pred.uloz(k.i, pred.getHodnota(k.j));
@@ -81,7 +102,14 @@ void pis_kroky(const zaznam_kroku &z, polozky &pred, bool s_vymenami) {
 }
 
 void pis_pocty(const zaznam_kroku &z, bool s_vymenami) {
-    pis_formu(
-        obrazovka(), s_vymenami ? f_souhrn_s_vymenami : f_souhrn,
-        [&](pole_kroku f) { obrazovka().cislo(f == pole_kroku::porovnani ? z.porovnani_celkem() : z.vymen_celkem()); }, [] {});
+    // (Once an answer: the counts, which may pass int's range, a piece at a time.)
+    vystup &o = obrazovka();
+    o.text("  ");
+    for (const kus_formy &kus : formy_kroku[s_vymenami ? f_souhrn_s_vymenami : f_souhrn].kusy) {
+        if (!kus.delka)
+            break;
+        o.retezec(kus.slova);
+        o.cislo(kus.pole == pole_kroku::porovnani ? z.porovnani_celkem() : z.vymen_celkem());
+    }
+    o.text("\n");
 }

@@ -169,9 +169,20 @@ enum class pole_kroku : unsigned char {
     porovnani, // an answer's key comparisons
     vymeny,    // and its exchanges
 };
+// (The words kept in the table itself, padded: a line copies each piece
+// whole, a copy of a size fixed when it is compiled.)
 struct kus_formy {
-    const char *slova;
-    pole_kroku pole;
+    static constexpr std::size_t nejvic = 32;
+    char slova[nejvic] = {};
+    unsigned char delka = 0; // (0: past the form's last piece)
+    pole_kroku pole = pole_kroku::zadne;
+    constexpr kus_formy() = default;
+    template <std::size_t N>
+    constexpr kus_formy(const char (&s)[N], pole_kroku p) : delka(static_cast<unsigned char>(N - 1)), pole(p) {
+        static_assert(N < nejvic, "kus_formy: words too long for a piece");
+        for (std::size_t x = 0; x < N; ++x)
+            slova[x] = s[x];
+    }
 };
 struct forma_kroku {
     const char *nazev;

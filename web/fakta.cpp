@@ -85,7 +85,7 @@ int main(int argc, char **argv) {
         retezec(f.nazev);
         std::printf(", kusy: [");
         for (const kus_formy &k : f.kusy) {
-            if (!k.slova)
+            if (!k.delka)
                 break;
             std::printf("[");
             retezec(k.slova);
