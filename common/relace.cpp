@@ -33,14 +33,21 @@ void pis_napovedu(const program_vyberu &program) {
                "             dal vlevo, nalezeno, nebo znovu, kdyz se sesla na hledane\n"
                "             pozici)\n");
     }
+    // (The limits as the parser below has them.)
     o.text("  --pocty    po kazde odpovedi vypise jen pocty porovnani (a vymen)\n"
-           "  --pocet N  cte N klicu misto deseti (1 az 65536)\n");
+           "  --pocet N  cte N klicu misto deseti (1 az ");
+    o.cislo(nejvic_klicu);
+    o.text(")\n");
     if (program.s_pivotem) {
         o.text("  --pivot PRAVIDLO\n"
                "             jak se voli pivot kazdeho kola: k (klic na hledane pozici,\n"
                "             vychozi), stred, prvni, median3 (median prvniho, prostredniho\n"
                "             a posledniho), nahodny\n"
-               "  --seed S   pocatek nahodneho pivotu (0 az 4294967295, vychozi 1)\n");
+               "  --seed S   pocatek nahodneho pivotu (0 az ");
+        o.cislo(static_cast<long long>(volba_pivotu::nejvetsi_seminko));
+        o.text(", vychozi ");
+        o.cislo(static_cast<int>(volba_pivotu{}.stav));
+        o.text(")\n");
     }
     o.text("  --help     vypise tuto napovedu\n"
            "  --version  vypise jmeno a verzi programu\n\n"
