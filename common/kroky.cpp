@@ -43,12 +43,30 @@ int hodnota(const zaznam_kroku::krok &k, pole_kroku f) {
     }
 }
 
-// The line of form `f`, in one piece of the buffer: its fields written by
+forma forma_kroku_z(const zaznam_kroku::krok &k) {
+    switch (k.co) {
+    case zaznam_kroku::druh::usek:
+        return f_usek;
+    case zaznam_kroku::druh::vymena:
+        return f_vymena;
+    case zaznam_kroku::druh::konec_kola:
+        return k.vpravo ? (k.vlevo ? f_nalezeno : f_dal_vpravo) : k.vlevo ? f_dal_vlevo : f_znovu;
+    case zaznam_kroku::druh::kandidat:
+        return k.jak == verdikt::je_to_on ? f_je_to_on : k.jak == verdikt::mensi ? f_mensi : f_vetsi;
+    case zaznam_kroku::druh::mimo_okno:
+        break;
+    }
+    return f_mimo_okno;
+}
+
+// The line of form `F`, in one piece of the buffer: its fields written by
 // `pole(kam, field)`, which returns the end (a listing, which prints
-// itself with its line end, by `vypis`).
-template <class P, class V> void pis_formu(vystup &o, forma f, P pole, V vypis) {
+// itself with its line end, by `vypis`). (The form is known when this is
+// compiled, so that its pieces unroll and each field is read directly.)
+template <forma F, class P, class V> void pis_formu(vystup &o, P pole, V vypis) {
     char *w = vystup::pridej(o.misto(nejvic_v_radku), "  ");
-    for (const kus_formy &kus : formy_kroku[f].kusy) {
+#pragma GCC unroll 6
+    for (const kus_formy &kus : formy_kroku[F].kusy) {
         if (!kus.delka)
             break;
         // (The piece whole, padding and all, and the end moved past its
@@ -68,20 +86,21 @@ template <class P, class V> void pis_formu(vystup &o, forma f, P pole, V vypis) 
     o.hotovo(w);
 }
 
-forma forma_kroku_z(const zaznam_kroku::krok &k) {
-    switch (k.co) {
-    case zaznam_kroku::druh::usek:
-        return f_usek;
-    case zaznam_kroku::druh::vymena:
-        return f_vymena;
-    case zaznam_kroku::druh::konec_kola:
-        return k.vpravo ? (k.vlevo ? f_nalezeno : f_dal_vpravo) : k.vlevo ? f_dal_vlevo : f_znovu;
-    case zaznam_kroku::druh::kandidat:
-        return k.jak == verdikt::je_to_on ? f_je_to_on : k.jak == verdikt::mensi ? f_mensi : f_vetsi;
-    case zaznam_kroku::druh::mimo_okno:
-        break;
+// The line of step `k` (`vypis`: the listing after an exchange).
+template <class V> void pis_krok(vystup &o, const zaznam_kroku::krok &k, V vypis) {
+    auto pole = [&](char *kam, pole_kroku f) { return vystup::pridej(kam, hodnota(k, f)); };
+    switch (forma_kroku_z(k)) {
+    case f_usek: return pis_formu<f_usek>(o, pole, vypis);
+    case f_vymena: return pis_formu<f_vymena>(o, pole, vypis);
+    case f_dal_vpravo: return pis_formu<f_dal_vpravo>(o, pole, vypis);
+    case f_dal_vlevo: return pis_formu<f_dal_vlevo>(o, pole, vypis);
+    case f_nalezeno: return pis_formu<f_nalezeno>(o, pole, vypis);
+    case f_znovu: return pis_formu<f_znovu>(o, pole, vypis);
+    case f_je_to_on: return pis_formu<f_je_to_on>(o, pole, vypis);
+    case f_mensi: return pis_formu<f_mensi>(o, pole, vypis);
+    case f_vetsi: return pis_formu<f_vetsi>(o, pole, vypis);
+    default: return pis_formu<f_mimo_okno>(o, pole, vypis);
     }
-    return f_mimo_okno;
 }
 
 } // namespace
@@ -90,7 +109,7 @@ void pis_kroky(const zaznam_kroku &z, polozky &pred, bool s_vymenami) {
     vystup &o = obrazovka();
     for (int x = 0; x < z.pocet(); ++x) {
         const zaznam_kroku::krok &k = z[x];
-        pis_formu(o, forma_kroku_z(k), [&](char *kam, pole_kroku f) { return vystup::pridej(kam, hodnota(k, f)); }, [&] {
+        pis_krok(o, k, [&] {
             // (The exchange replayed, and the array as a listing shows it.)
             thodnota h = pred.getHodnota(k.i);
             pred.uloz(k.i, pred.getHodnota(k.j));
