@@ -160,8 +160,11 @@ async function ovladac(jazyk) {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-webkit-'));
   const log = path.join(slozka, 'ovladac.log');
   const fd = fs.openSync(log, 'a');
-  // (WebKitGTK takes its languages from the environment.)
-  const proces = spawn('xvfb-run', ['-a', cesta('webkit'), '--port=' + port],
+  // (WebKitGTK takes its languages from the environment. Each driver's
+  // display is looked for from a number of its own, its port: two
+  // xvfb-run -a started at once both took :99, and the MiniBrowser of one
+  // could not open it, which cost a whole start's wait.)
+  const proces = spawn('xvfb-run', ['-a', '-n', String(port), cesta('webkit'), '--port=' + port],
     { stdio: ['ignore', fd, fd], detached: true, env: { ...process.env, LANGUAGE: jazyk } });
   fs.closeSync(fd);
   let konec = null;
