@@ -1,6 +1,6 @@
 // The key file's text, as the editor meets it: what in it the program
-// reads as no number, keys made for a lesson from a seed, and the text the
-// editor was left with, kept in the browser. No DOM.
+// reads as no number, keys made for a lesson from a seed (and what is a
+// seed), and the text the editor was left with, kept in the browser. No DOM.
 'use strict';
 
 (() => {
@@ -71,5 +71,11 @@
     }
   }
 
-  window.stranka.klice = { podezrele, vygeneruj, ulozene, uloz };
+  // The seed a field's text is, or null where it is none the programs take.
+  const seminko = (text) => {
+    const s = Number(text);
+    return Number.isInteger(s) && s >= fakta.seminko.od && s <= fakta.seminko.do ? s : null;
+  };
+
+  window.stranka.klice = { podezrele, vygeneruj, ulozene, uloz, seminko };
 })();

@@ -19,7 +19,7 @@
   const volbaJazyka = prvek('jazyk');
   const stavRadek = prvek('stav');
   const odkaz = new URLSearchParams(location.search);
-  // (The modes and the key orders are those the page's lists offer.)
+  // (The modes are those the page's list offers.)
   const REZIMY = [...volbaRezimu.options].map((o) => o.value);
   const volbaPivotu = prvek('pivot');
   const volbaPoctu = prvek('pocet');
@@ -28,8 +28,7 @@
   [volbaSeminka.min, volbaSeminka.max] = [fakta.seminko.od, fakta.seminko.do];
   // The page's sizes: the steps are shown up to NEJVIC_S_KROKY keys (above,
   // the counts alone).
-  const NA_STRANCE = { od: 10, do: 5000 };
-  const NEJVIC_S_KROKY = 200;
+  const NA_STRANCE = { od: 10, do: 5000 }, NEJVIC_S_KROKY = 200;
   // (Taken before anything is drawn in it: the two panels of the side by
   // side mode are copies of it.)
   const sablonaPanelu = prvek('panel').cloneNode(true);
@@ -146,10 +145,7 @@
     if (n === null) napis(varovani, () => t('spatny-pocet', volbaPoctu.value, NA_STRANCE.od, NA_STRANCE.do));
     return n;
   }
-  const seminko = () => {
-    const s = Number(volbaSeminka.value);
-    return Number.isInteger(s) && s >= fakta.seminko.od && s <= fakta.seminko.do ? s : null;
-  };
+  const seminko = () => editorKlicu.seminko(volbaSeminka.value);
 
   // The command line after the program's name, from the page's choices:
   // none of the options for ten keys, steps on and today's pivot, so that
@@ -203,8 +199,7 @@
     prvek('hadani').hidden = r !== 'hadani';
     prvek('srovnani').hidden = !dva;
     prvek('rust').hidden = !mereni;
-    // (What to do first, until a run has started.)
-    prvek('zacni').hidden = mereni || behu > 0;
+    prvek('zacni').hidden = mereni || behu > 0; // (what to do first, until a run has started)
     prvek('panel').hidden = dva || mereni;
     prvek('volba-programu').hidden = dva || mereni;
     prvek('volba-kroku').hidden = dva || mereni || r === 'cviceni';
