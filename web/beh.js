@@ -121,7 +121,7 @@
     const sKroky = argumenty.includes('--kroky') || argumenty.includes('--pocty');
     return {
       nazev, metoda, argumenty, sKroky, hadani, soubor,
-      ctenar: cteni.novyCtenar({ relistuje: metoda.relistuje, sKroky }),
+      ctenar: cteni.novyCtenar({ relistuje: metoda.preusporadava, sKroky }),
       vystup: '',                // standard output so far, each byte a character
       stav: null,                // the exit status, or 'preruseno'
       skoncil: false,

@@ -32,10 +32,9 @@ void retezec(const char *s) {
 void program(const popis_programu &p) {
     std::printf("    ");
     retezec(p.nazev);
-    // A program that rearranges the array lists it after each answer, and
-    // its steps count exchanges.
-    const char *ano = p.preusporadava ? "true" : "false";
-    std::printf(": { relistuje: %s, pocitaVymeny: %s, pivot: %s },\n", ano, ano, p.voli_pivot ? "true" : "false");
+    // (A program that rearranges the array lists it after each answer, and
+    // its steps count exchanges: the page reads both from the one flag.)
+    std::printf(": { preusporadava: %s, pivot: %s },\n", p.preusporadava ? "true" : "false", p.voli_pivot ? "true" : "false");
 }
 
 } // namespace

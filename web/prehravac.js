@@ -256,7 +256,7 @@
       el('cislo-kroku').textContent = t('cislo-kroku', zobrazeni.krok, posledni(o));
       el('popis-kroku').textContent = texty.popisKroku(s, o);
       el('popis-kroku').dataset.fakta = JSON.stringify(texty.faktaKroku(s, o));
-      const vymeny = (v) => (b.metoda.pocitaVymeny ? v : null);
+      const vymeny = (v) => (b.metoda.preusporadava ? v : null);
       el('pocitadla').textContent = o.porovnani === null ? ''
         : t('pocitadla', t('pocty', o.porovnani, vymeny(o.vymeny)), t('pocty', b.ctenar.porovnani, vymeny(b.ctenar.vymeny)));
     }

@@ -215,7 +215,7 @@
       const beh = panel.beh;
       const z = beh.zadrzeno;
       if (!cteno || cteno.z !== z || cteno.od !== z.zacatek()) {
-        const ctenar = cteni.novyCtenar({ relistuje: beh.metoda.relistuje, sKroky: true });
+        const ctenar = cteni.novyCtenar({ relistuje: beh.metoda.preusporadava, sKroky: true });
         ctenar.klice = beh.ctenar.klice;
         cteno = { z, od: z.zacatek(), kam: z.zacatek(), ctenar };
       }

@@ -107,7 +107,7 @@
       });
       delete hodnoceniPoradi.dataset.vysledek;
       napis(hodnoceniPoradi, () => '');
-      if (panel.beh.metoda.relistuje && odpoved !== null) {
+      if (panel.beh.metoda.preusporadava && odpoved !== null) {
         tipPoradi.value = '';
         povol(false, true);
         napis(vyzva, () => t('vyzva-vypis'));

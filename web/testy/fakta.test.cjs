@@ -53,8 +53,8 @@ test('what the page is told', () => {
     pravidla: ['k', 'stred', 'prvni', 'median3', 'nahodny'],
     stavy: { konec_otazek: 0, odmitnuty_soubor: 1, chyba_konzole: 2, bez_pameti: 3, chybne_pouziti: 64 },
     programy: {
-      rozdel: { relistuje: true, pocitaVymeny: true, pivot: true },
-      poradi: { relistuje: false, pocitaVymeny: false, pivot: false },
+      rozdel: { preusporadava: true, pivot: true },
+      poradi: { preusporadava: false, pivot: false },
     },
   });
 });
