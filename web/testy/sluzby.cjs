@@ -267,7 +267,11 @@ async function webkit(jazyk) {
           if (v && v.__chyba) throw new Error(v.__chyba);
           return v;
         }),
+        // (After the page's next two frames: WebKit brings a field the page
+        // just focused into view at its next rendering, and a click whose
+        // point was taken before that scroll landed on what had moved there.)
         async klik(sel) {
+          await strana.eval(() => new Promise((h) => requestAnimationFrame(() => requestAnimationFrame(() => h(true)))));
           const e = await pozadavek('POST', id + '/element', { using: 'css selector', value: sel });
           await pozadavek('POST', id + '/element/' + Object.values(e)[0] + '/click', {});
         },
