@@ -223,7 +223,10 @@ async function webkit(jazyk) {
   };
   const novaRelace = () => pozadavek('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
     binary: process.env.PRVKY_MINIBROWSER, args: ['--automation'] } } } }, meze.start);
-  // (Starts the driver, and the session too when `sRelaci`; once more if either fails.)
+  // (Starts the driver, and the session too when `sRelaci`; anew, up to
+  // twice, if either fails. Under load a new driver's MiniBrowser has been
+  // seen not to open its display, twice running, with its X server there:
+  // the cause is not found, and a third start has met none.)
   const start = async (sRelaci) => {
     for (let pokus = 1; ; pokus++) {
       let chyba;
@@ -240,8 +243,8 @@ async function webkit(jazyk) {
         o.zabij();
       }
       o = null;
-      if (pokus === 2) throw chyba;
-      process.stderr.write('WebKitWebDriver failed (' + chyba.message.split(';')[0] + '); starting a new one, once. Its log:\n'
+      if (pokus === 3) throw chyba;
+      process.stderr.write('WebKitWebDriver failed (' + chyba.message.split(';')[0] + '); starting a new one (' + pokus + ' of 2). Its log:\n'
         + (log || '(empty)') + '\n');
     }
   };
