@@ -161,10 +161,11 @@ async function ovladac(jazyk) {
   const log = path.join(slozka, 'ovladac.log');
   const fd = fs.openSync(log, 'a');
   // (WebKitGTK takes its languages from the environment. Each driver's
-  // display is looked for from a number of its own, its port: two
-  // xvfb-run -a started at once both took :99, and the MiniBrowser of one
-  // could not open it, which cost a whole start's wait.)
-  const proces = spawn('xvfb-run', ['-a', '-n', String(port), cesta('webkit'), '--port=' + port],
+  // display is looked for from a number of its own, its port, and takes
+  // any local client: under load MiniBrowser was refused its display, the
+  // cookie xvfb-run writes with xauth not there; xauth's and Xvfb's errors
+  // go to the log.)
+  const proces = spawn('xvfb-run', ['-a', '-n', String(port), '-e', log, '-s', '-screen 0 1280x1024x24 -ac', cesta('webkit'), '--port=' + port],
     { stdio: ['ignore', fd, fd], detached: true, env: { ...process.env, LANGUAGE: jazyk } });
   fs.closeSync(fd);
   let konec = null;
