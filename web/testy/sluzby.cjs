@@ -225,9 +225,8 @@ async function webkit(jazyk) {
   const novaRelace = () => pozadavek('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
     binary: process.env.PRVKY_MINIBROWSER, args: ['--automation'] } } } }, meze.start);
   // (Starts the driver, and the session too when `sRelaci`; anew, up to
-  // twice, if either fails. Under load a new driver's MiniBrowser has been
-  // seen not to open its display, twice running, with its X server there:
-  // the cause is not found, and a third start has met none.)
+  // twice, if either fails: under load a new driver's MiniBrowser has been
+  // seen not to open its display, five times in one run.)
   const start = async (sRelaci) => {
     for (let pokus = 1; ; pokus++) {
       let chyba;
