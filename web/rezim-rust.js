@@ -173,14 +173,7 @@
     }
 
     napis(prvek('popis-rustu'), () => t('popis-rustu'));
-    // (A new width, drawn anew.)
-    let sirkaGrafu = 0;
-    new ResizeObserver(([z]) => {
-      const w = Math.round(z.contentRect.width);
-      if (w === sirkaGrafu) return;
-      sirkaGrafu = w;
-      if (body.length) kresli();
-    }).observe(prvek('rust-graf'));
+    svg.priSirce(prvek('rust-graf'), () => { if (body.length) kresli(); });
     prvek('rust-spustit').addEventListener('click', mer);
     prvek('rust-zrusit').addEventListener('click', () => { zruseno = true; });
 

@@ -133,15 +133,8 @@
       dozen() { if (naplanovano) kresli(); },
       kresli,
     };
-    // (The chart is drawn at the width it is shown at: a new width, anew,
-    // once drawn.)
-    let sirkaGrafu = 0;
-    new ResizeObserver(([z]) => {
-      const w = Math.round(z.contentRect.width);
-      if (w === sirkaGrafu) return;
-      sirkaGrafu = w;
-      if (s.kresleno) kresli();
-    }).observe(prvek('graf'));
+    // (A new width, once drawn, anew.)
+    svg.priSirce(prvek('graf'), () => { if (s.kresleno) kresli(); });
     return s;
   }
 

@@ -12,6 +12,18 @@
     return e;
   }
 
+  // Calls `f` each time chart `el` is shown at a new width: a chart is
+  // drawn at the width it is shown at.
+  svg.priSirce = (el, f) => {
+    let sirka = 0;
+    new ResizeObserver(([z]) => {
+      const w = Math.round(z.contentRect.width);
+      if (w === sirka) return;
+      sirka = w;
+      f();
+    }).observe(el);
+  };
+
   window.stranka = window.stranka || {};
   window.stranka.svg = svg;
 })();
