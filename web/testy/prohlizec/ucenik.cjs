@@ -558,6 +558,7 @@ chromium('telefon-lekce', async () => {
     assert.ok(r.citace, jak + ': the lit line on the first screen');
     assert.equal(r.citaceText, 'Řádek ' + r.lit[0] + ': ' + r.lit[1], jak + ': the line lit in the code');
     assert.deepEqual([r.nastaveni, r.klice], [[true, 'false'], false], jak + ': the setup folded');
+    assert.deepEqual(await axe(s), [], dotaz + ': axe-core, folded');
     await s.p.tap('#nastaveni');
     r = await pohled(s);
     assert.deepEqual([r.nastaveni[1], r.klice], ['true', true], dotaz + ': one tap opens it');
