@@ -12,6 +12,8 @@
 //   gzip);
 // - xterm.js: xterm.js's ES module build (the smaller) as a classic script
 //   that sets window.Terminal; addon-fit.js, its fit add-on;
+// - stranka.js: the page's own scripts, in index.html's order, as one
+//   script (index.html names it in their place);
 // - sw.js: the service worker that keeps the site for use without a
 //   network, its cache named after a hash of every file of the site, so an
 //   updated site never meets an old cache; its requests go past the HTTP
@@ -124,6 +126,27 @@ const DATA = ['fakta.js', 'zdrojak.js'];
     const kod = await zmensi(zdroj, 'index.html');
     html = html.replace(cely, () => '<script>' + kod + '</script>');
   }
+  // The page's own scripts as one, stranka.js, in the order index.html
+  // lists them: each script is a request, and an evaluation of its own
+  // while the page loads, before a learner can type. Each is strict, so
+  // one directive at the top of them all keeps each so. The modules'
+  // bytes (first, so that they compile while the rest load), xterm.js and
+  // its add-on, and the programs' glue stay files of their own.
+  const ZVLAST = ['programy.js', 'xterm.js', 'addon-fit.js', 'program.js'];
+  const PRISNE = '"use strict";';
+  const vlastni = [...html.matchAll(/<script src="([^"]+)" defer><\/script>\n/g)].filter(([, f]) => !ZVLAST.includes(f));
+  if (!vlastni.some(([, f]) => f === 'stranka.js')) selzi('index.html does not load stranka.js');
+  let spolu = '';
+  for (const [tag, f] of vlastni) {
+    let kod = fs.readFileSync(path.join(site, f), 'utf8');
+    if (kod.startsWith(NAHORE)) kod = kod.slice(NAHORE.length);
+    if (kod.startsWith(PRISNE)) kod = kod.slice(PRISNE.length);
+    else if (!DATA.includes(f)) selzi(f + ' is not strict, and would not be within the page\'s one script');
+    spolu += kod.trimEnd() + ';\n';
+    fs.rmSync(path.join(site, f));
+    html = html.replace(tag, () => (tag === vlastni[0][0] ? '<script src="stranka.js" defer></script>\n' : ''));
+  }
+  fs.writeFileSync(path.join(site, 'stranka.js'), NAHORE + PRISNE + '\n' + spolu);
   fs.writeFileSync(stranka, html);
   // The style sheets lose their comments, but for a licence's.
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.css'))) {
