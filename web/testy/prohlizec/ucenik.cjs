@@ -353,16 +353,19 @@ chromium('nacteni', async () => {
       fs.rmSync(slozka, { recursive: true, force: true });
     }
   }
-  // a missing file is said at load, in Czech (in a context of its own,
-  // where no service worker keeps the site)
-  const kontext = await b.kontext();
-  const c = await kontext.newPage();
-  await c.setRequestInterception(true);
-  c.on('request', (z) => (/\/programy\.[0-9a-f]{10}\.js$/.test(z.url()) ? z.abort() : z.continue()));
-  await c.goto(sluzba.adresa + '/');
-  await c.waitForFunction(() => !document.getElementById('chyba-nacteni').hidden);
-  assert.match(await c.$eval('#chyba-nacteni', (e) => e.textContent), /chybí soubor programy\.[0-9a-f]{10}\.js\./);
-  await kontext.close();
+  // a missing file, a script or a style sheet, is said at load, in Czech
+  // (in a context of its own, where no service worker keeps the site)
+  for (const [vzor, soubor] of [[/\/programy\.[0-9a-f]{10}\.js$/, /programy\.[0-9a-f]{10}\.js/],
+    [/\/styl\.[0-9a-f]{10}\.css$/, /styl\.[0-9a-f]{10}\.css/]]) {
+    const kontext = await b.kontext();
+    const c = await kontext.newPage();
+    await c.setRequestInterception(true);
+    c.on('request', (z) => (vzor.test(z.url()) ? z.abort() : z.continue()));
+    await c.goto(sluzba.adresa + '/');
+    await c.waitForFunction(() => !document.getElementById('chyba-nacteni').hidden);
+    assert.match(await c.$eval('#chyba-nacteni', (e) => e.textContent), new RegExp('chybí soubor ' + soubor.source + '\\.'));
+    await kontext.close();
+  }
 });
 
 // A 100 KB paste: the same bytes as on Linux, the page drawing meanwhile,
