@@ -1,5 +1,6 @@
 #include "relace.h"
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -10,13 +11,163 @@ bool stejne(const char *a, const char *b) {
     return *a == *b;
 }
 
+// What the command line asks for.
+struct volby {
+    bool kroky = false, pocty = false, napoveda = false, verze = false;
+    int pocet = pocet_klicu;
+    bool s_pivotem = false; // --pivot or --seed given
+    volba_pivotu pivot;
+};
+
+// A whole number of decimal digits alone, within lo..hi, into `n`.
+bool cislo_argumentu(const char *a, unsigned long long lo, unsigned long long hi, unsigned long long &n) {
+    if (!a || !*a)
+        return false;
+    n = 0;
+    for (; *a; ++a) {
+        if (*a < '0' || *a > '9')
+            return false;
+        n = n * 10 + static_cast<unsigned>(*a - '0');
+        if (n > hi)
+            return false;
+    }
+    return n >= lo;
+}
+
+// The options, in the order the usage line and --help give them: the
+// name, the name of its value in the help (empty: it takes none), whether
+// only a program with a pivot to choose has it, and which it is, for what
+// it sets (nastav) and its description (popis). The parser, the usage line
+// and the help are all read from here, so that none of them can leave one
+// out. (Characters, not pointers: a table of pointers is relocated at
+// every start.)
+enum class volba : unsigned char { kroky, pocty, pocet, pivot, seed, napoveda, verze };
+struct volba_radku {
+    char nazev[10];
+    char hodnota[9];
+    bool jen_s_pivotem;
+    volba co;
+};
+
+constexpr volba_radku volby_radku[] = {
+    {"--kroky", "", false, volba::kroky}, {"--pocty", "", false, volba::pocty},
+    {"--pocet", "N", false, volba::pocet}, {"--pivot", "PRAVIDLO", true, volba::pivot},
+    {"--seed", "S", true, volba::seed}, {"--help", "", false, volba::napoveda},
+    {"--version", "", false, volba::verze},
+};
+
+// What option `co` with `hodnota` (null when there is none) sets; false
+// when the value is bad.
+bool nastav(volba co, volby &v, const char *hodnota) {
+    unsigned long long n;
+    switch (co) {
+    case volba::kroky:
+        return v.kroky = true;
+    case volba::pocty:
+        return v.pocty = true;
+    case volba::napoveda:
+        return v.napoveda = true;
+    case volba::verze:
+        return v.verze = true;
+    case volba::pocet:
+        if (!cislo_argumentu(hodnota, 1, nejvic_klicu, n))
+            return false;
+        v.pocet = static_cast<int>(n);
+        return true;
+    case volba::pivot:
+        for (int i = 0; hodnota && i < static_cast<int>(std::size(nazvy_pravidel)); ++i)
+            if (stejne(hodnota, nazvy_pravidel[i])) {
+                v.pivot.pravidlo = static_cast<pravidlo_pivotu>(i);
+                return v.s_pivotem = true;
+            }
+        return false;
+    case volba::seed:
+        if (!cislo_argumentu(hodnota, 0, volba_pivotu::nejvetsi_seminko, n))
+            return false;
+        v.pivot.stav = static_cast<std::uint32_t>(n);
+        return v.s_pivotem = true;
+    }
+    return false;
+}
+
+// Option `co`'s description in --help, from the help's second column on,
+// its further lines under it; the limits as the parser has them.
+void popis(volba co, vystup &o, const program_vyberu &program) {
+    switch (co) {
+    case volba::kroky:
+        o.text("po kazde odpovedi vypise jeji kroky\n");
+        if (program.s_pivotem)
+            o.text("             (kazde kolo konci radkem \"konec kola: i I, j J, VYSLEDEK\":\n"
+                   "             kde se zastavila obe hledani a kudy se jde dal: dal vpravo,\n"
+                   "             dal vlevo, nalezeno, nebo znovu, kdyz se sesla na hledane\n"
+                   "             pozici)\n");
+        return;
+    case volba::pocty:
+        o.text("po kazde odpovedi vypise jen pocty porovnani (a vymen)\n");
+        return;
+    case volba::pocet:
+        o.text("cte N klicu misto deseti (1 az ");
+        o.cislo(nejvic_klicu);
+        o.text(")\n");
+        return;
+    case volba::pivot:
+        o.text("jak se voli pivot kazdeho kola: k (klic na hledane pozici,\n"
+               "             vychozi), stred, prvni, median3 (median prvniho, prostredniho\n"
+               "             a posledniho), nahodny\n");
+        return;
+    case volba::seed:
+        o.text("pocatek nahodneho pivotu (0 az ");
+        o.cislo(static_cast<long long>(volba_pivotu::nejvetsi_seminko));
+        o.text(", vychozi ");
+        o.cislo(static_cast<int>(volba_pivotu{}.stav));
+        o.text(")\n");
+        return;
+    case volba::napoveda:
+        o.text("vypise tuto napovedu\n");
+        return;
+    case volba::verze:
+        o.text("vypise jmeno a verzi programu\n");
+        return;
+    }
+}
+
+bool ma_volbu(const program_vyberu &program, const volba_radku &w) {
+    return !w.jen_s_pivotem || program.s_pivotem;
+}
+
+// (The column the descriptions start at; how far "  --name VALUE" of
+// each option reaches, counted here rather than at every --help.)
+constexpr int sloupec_popisu = 13;
+constexpr auto sirky_voleb = [] {
+    std::array<int, std::size(volby_radku)> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        a[i] = 2;
+        for (const char *c = volby_radku[i].nazev; *c; ++c)
+            ++a[i];
+        if (*volby_radku[i].hodnota) {
+            ++a[i]; // (the space before it)
+            for (const char *c = volby_radku[i].hodnota; *c; ++c)
+                ++a[i];
+        }
+    }
+    return a;
+}();
+
 void pis_pouziti(vystup &o, const program_vyberu &program) {
     o.text("Pouziti: ");
     o.retezec(program.nazev);
-    if (program.s_pivotem)
-        o.text(" [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--help] [--version]\n");
-    else
-        o.text(" [--kroky] [--pocty] [--pocet N] [--help] [--version]\n");
+    for (const volba_radku &w : volby_radku) {
+        if (!ma_volbu(program, w))
+            continue;
+        o.text(" [");
+        o.retezec(w.nazev);
+        if (*w.hodnota) {
+            o.text(" ");
+            o.retezec(w.hodnota);
+        }
+        o.text("]");
+    }
+    o.text("\n");
 }
 
 void pis_napovedu(const program_vyberu &program) {
@@ -25,33 +176,28 @@ void pis_napovedu(const program_vyberu &program) {
     o.text("\nNajde k-ty nejvetsi z deseti ruznych klicu v souboru cisla.txt\n"
            "v aktualni slozce, ");
     o.retezec(program.metoda);
-    o.text(".\nNa kazdou otazku (k) odpovi klicem; -1 nebo konec vstupu otazky ukonci.\n\n"
-           "  --kroky    po kazde odpovedi vypise jeji kroky\n");
-    if (program.s_pivotem) {
-        o.text("             (kazde kolo konci radkem \"konec kola: i I, j J, VYSLEDEK\":\n"
-               "             kde se zastavila obe hledani a kudy se jde dal: dal vpravo,\n"
-               "             dal vlevo, nalezeno, nebo znovu, kdyz se sesla na hledane\n"
-               "             pozici)\n");
+    o.text(".\nNa kazdou otazku (k) odpovi klicem; -1 nebo konec vstupu otazky ukonci.\n\n");
+    for (const volba_radku &w : volby_radku) {
+        if (!ma_volbu(program, w))
+            continue;
+        // "  --name VALUE", then the description in its column, or under
+        // it when the two do not leave it a space's room.
+        int delka = sirky_voleb[static_cast<std::size_t>(&w - volby_radku)];
+        o.text("  ");
+        o.retezec(w.nazev);
+        if (*w.hodnota) {
+            o.text(" ");
+            o.retezec(w.hodnota);
+        }
+        if (delka > sloupec_popisu - 2) {
+            o.text("\n");
+            delka = 0;
+        }
+        for (; delka < sloupec_popisu; ++delka)
+            o.text(" ");
+        popis(w.co, o, program);
     }
-    // (The limits as the parser below has them.)
-    o.text("  --pocty    po kazde odpovedi vypise jen pocty porovnani (a vymen)\n"
-           "  --pocet N  cte N klicu misto deseti (1 az ");
-    o.cislo(nejvic_klicu);
-    o.text(")\n");
-    if (program.s_pivotem) {
-        o.text("  --pivot PRAVIDLO\n"
-               "             jak se voli pivot kazdeho kola: k (klic na hledane pozici,\n"
-               "             vychozi), stred, prvni, median3 (median prvniho, prostredniho\n"
-               "             a posledniho), nahodny\n"
-               "  --seed S   pocatek nahodneho pivotu (0 az ");
-        o.cislo(static_cast<long long>(volba_pivotu::nejvetsi_seminko));
-        o.text(", vychozi ");
-        o.cislo(static_cast<int>(volba_pivotu{}.stav));
-        o.text(")\n");
-    }
-    o.text("  --help     vypise tuto napovedu\n"
-           "  --version  vypise jmeno a verzi programu\n\n"
-           "Navratovy kod: ");
+    o.text("\nNavratovy kod: ");
     o.cislo(konec_otazek);
     o.text(" po skonceni otazek, ");
     o.cislo(odmitnuty_soubor);
@@ -83,29 +229,6 @@ PRVKY_CAST void odpovez(const polozky &p, int m) {
     }
 }
 
-// A whole number of decimal digits alone, within lo..hi, into `n`.
-bool cislo_argumentu(const char *a, unsigned long long lo, unsigned long long hi, unsigned long long &n) {
-    if (!*a)
-        return false;
-    n = 0;
-    for (; *a; ++a) {
-        if (*a < '0' || *a > '9')
-            return false;
-        n = n * 10 + static_cast<unsigned>(*a - '0');
-        if (n > hi)
-            return false;
-    }
-    return n >= lo;
-}
-
-// What the command line asks for.
-struct volby {
-    bool kroky = false, pocty = false, napoveda = false, verze = false;
-    int pocet = pocet_klicu;
-    bool s_pivotem = false; // --pivot or --seed given
-    volba_pivotu pivot;
-};
-
 // What was wrong with a command line: the argument, and what of it.
 struct chyba_volby {
     enum class druh : unsigned char { neznama, hodnota, argument } co = druh::neznama;
@@ -113,59 +236,39 @@ struct chyba_volby {
 };
 
 // Reads the command line into `v`; false when it holds anything else,
-// said in `chyba`.
+// said in `chyba`. An option's value is the next argument, or what
+// follows "=".
 bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v, chyba_volby &chyba) {
     for (int a = 1; a < argc; ++a) {
-        // An option's value: the next argument, or what follows "=".
-        const char *hodnota = nullptr;
-        auto s_hodnotou = [&](const char *volba) {
-            std::size_t n = 0;
-            while (volba[n])
-                ++n;
-            const char *arg = argv[a];
-            for (std::size_t i = 0; i < n; ++i)
-                if (arg[i] != volba[i])
-                    return false;
-            if (arg[n] == '=') {
-                hodnota = arg + n + 1;
-                return true;
-            }
-            if (arg[n] != '\0')
-                return false;
-            hodnota = a + 1 < argc ? argv[++a] : nullptr;
-            return true;
-        };
-        unsigned long long n;
         const char *arg = argv[a];
-        chyba = {chyba_volby::druh::hodnota, arg};
-        if (stejne(argv[a], "--kroky")) {
-            v.kroky = true;
-        } else if (stejne(argv[a], "--pocty")) {
-            v.pocty = true;
-        } else if (stejne(argv[a], "--help")) {
-            v.napoveda = true;
-        } else if (stejne(argv[a], "--version")) {
-            v.verze = true;
-        } else if (s_hodnotou("--pocet")) {
-            if (!hodnota || !cislo_argumentu(hodnota, 1, nejvic_klicu, n))
-                return false;
-            v.pocet = static_cast<int>(n);
-        } else if (program.s_pivotem && s_hodnotou("--pivot")) {
-            int r = -1;
-            for (int i = 0; hodnota && r < 0 && i < static_cast<int>(std::size(nazvy_pravidel)); ++i)
-                if (stejne(hodnota, nazvy_pravidel[i]))
-                    r = i;
-            if (r < 0)
-                return false;
-            v.pivot.pravidlo = static_cast<pravidlo_pivotu>(r);
-            v.s_pivotem = true;
-        } else if (program.s_pivotem && s_hodnotou("--seed")) {
-            if (!hodnota || !cislo_argumentu(hodnota, 0, volba_pivotu::nejvetsi_seminko, n))
-                return false;
-            v.pivot.stav = static_cast<std::uint32_t>(n);
-            v.s_pivotem = true;
-        } else {
-            chyba.co = arg[0] == '-' ? chyba_volby::druh::neznama : chyba_volby::druh::argument;
+        const volba_radku *dana = nullptr;
+        const char *hodnota = nullptr;
+        for (const volba_radku &w : volby_radku) {
+            if (!ma_volbu(program, w))
+                continue;
+            std::size_t n = 0;
+            while (w.nazev[n] && arg[n] == w.nazev[n])
+                ++n;
+            if (w.nazev[n])
+                continue;
+            if (arg[n] == '\0') {
+                dana = &w;
+                if (*w.hodnota)
+                    hodnota = a + 1 < argc ? argv[++a] : nullptr;
+                break;
+            }
+            if (arg[n] == '=' && *w.hodnota) {
+                dana = &w;
+                hodnota = arg + n + 1;
+                break;
+            }
+        }
+        if (!dana) {
+            chyba = {arg[0] == '-' ? chyba_volby::druh::neznama : chyba_volby::druh::argument, arg};
+            return false;
+        }
+        if (!nastav(dana->co, v, hodnota)) {
+            chyba = {chyba_volby::druh::hodnota, arg};
             return false;
         }
     }

@@ -390,5 +390,6 @@
   }
 
   window.stranka = window.stranka || {};
-  window.stranka.terminal = { novy, predmeruj };
+  // (kazen and noveDavky for the node tests: web/testy/kazen.test.cjs.)
+  window.stranka.terminal = { novy, predmeruj, kazen, noveDavky };
 })();
