@@ -7,7 +7,7 @@
 
 (() => {
   const { fakta, texty, beh: behy, panel, klice: editorKlicu, promitani, hadani: rezimHadani,
-    cviceni: rezimCviceni, srovnani: rezimSrovnani, rust: rezimRust } = window.stranka;
+    cviceni: rezimCviceni, srovnani: rezimSrovnani, rust: rezimRust, rezimy: tabulkaRezimu } = window.stranka;
   const { t, napis } = texty;
   const NAZVY = behy.NAZVY;
   const kodovac = new TextEncoder();
@@ -45,7 +45,8 @@
     titulekStavu();
     napis(stavRadek, f);
   };
-  const rezim = () => volbaRezimu.value;
+  // The mode now: its entry in the table of modes (below).
+  const rezim = () => rezimy[volbaRezimu.value];
 
   // -- the panels ---------------------------------------------------------------
 
@@ -53,17 +54,14 @@
   const udalosti = {
     // Typed into a terminal: in the side by side mode, into both runs.
     vstup(p, data) {
-      for (const q of aktivni()) if (q === p || rezim() === 'srovnani') q.napis(data);
+      for (const q of aktivni()) if (q === p || rezim().dva) q.napis(data);
     },
     konec(p, b, proc) {
       if (b.stav === 'preruseno') {
-        if (b.hadani && p === hlavni) {
-          hadani.preruseno();
-          cviceni.preruseno();
-        }
-        if (rezim() === 'srovnani') for (const q of aktivni()) if (q !== p) q.preruse(proc);
+        if (b.hadani && p === hlavni) rezimBehu.preruseno();
+        if (rezim().dva) for (const q of aktivni()) if (q !== p) q.preruse(proc);
         ukazStav(proc ? () => t('preruseno-zmenou', proc) : () => t('preruseno'));
-      } else if (rezim() === 'srovnani') {
+      } else if (rezim().dva) {
         const [r, q] = aktivni();
         if (r.beh && q.beh && r.beh.skoncil && q.beh.skoncil) {
           const a = r.beh.stav, c = q.beh.stav;
@@ -75,11 +73,8 @@
       tlacitka();
       hadani.zkontrolujKonec();
     },
-    zadrzeno: () => (rezim() === 'cviceni' ? cviceni.zadrzeno() : hadani.zadrzeno()),
-    odpoved(p, b, o) {
-      if (b.hadani) hadani.odpoved(o);
-      if (rezim() === 'srovnani') srovnani.odpoved(p.nazev, o);
-    },
+    zadrzeno: () => rezimBehu.zadrzeno(),
+    odpoved: (p, b, o) => rezimBehu.odpoved(p, o),
   };
 
   const hlavni = panel.novy(prvek('panel'), '', udalosti);
@@ -112,11 +107,11 @@
 
   // The panels whose runs go on now: both in the side by side mode, else
   // the one; and every panel made.
-  const aktivni = () => (rezim() === 'srovnani' ? panelyDvojice() : [hlavni]);
+  const aktivni = () => (rezim().dva ? panelyDvojice() : [hlavni]);
   const panely = () => (dvojice.rozdel ? [hlavni, ...NAZVY.map((n) => dvojice[n])] : [hlavni]);
   const bezi = () => aktivni().some((p) => p.beh && !p.beh.skoncil);
   // The panel a scripting call means: the one, or one of the two by name.
-  const panelPro = (nazev) => (rezim() === 'srovnani' && dvojice[nazev || NAZVY[0]] ? dvojice[nazev || NAZVY[0]] : hlavni);
+  const panelPro = (nazev) => (rezim().dva && dvojice[nazev || NAZVY[0]] ? dvojice[nazev || NAZVY[0]] : hlavni);
 
   // The touch buttons: what Ctrl-D and Ctrl-C do, for keyboards without
   // Ctrl; usable only while a run goes on.
@@ -167,21 +162,20 @@
     for (const p of panely()) if (p.beh) behy.ukonci(p.beh, 'preruseno');
     behu += 1;
     prvek('zacni').hidden = true;
-    hadani.novyBeh();
-    cviceni.novyBeh();
-    srovnani.novyBeh(rezim() === 'srovnani');
+    rezimBehu = rezim();
+    for (const m of Object.values(rezimy)) m.novyBeh(m === rezimBehu);
     const soubor = kodovac.encode(klice.value);
     const n = pocet() ?? fakta.pocet;
     const bezKroku = n > NEJVIC_S_KROKY ? () => ' ' + t('bez-kroku', NEJVIC_S_KROKY) : () => '';
     let prvni;
-    if (rezim() === 'srovnani') {
+    if (rezim().dva) {
       prvni = panelyDvojice().map((p, i) => p.spust(NAZVY[i], argumentyBehu(NAZVY[i], true, n), false, soubor))[0];
       ukazStav(() => t('bezi-oba') + bezKroku());
     } else {
       const nazev = program.value;
       // (The exercise is made of the steps: it always has them.)
-      const kroky = volbaKroky.checked || rezim() === 'cviceni';
-      prvni = hlavni.spust(nazev, argumentyBehu(nazev, kroky, n), rezim() === 'hadani' || rezim() === 'cviceni', soubor);
+      const kroky = volbaKroky.checked || rezim().vzdyKroky;
+      prvni = hlavni.spust(nazev, argumentyBehu(nazev, kroky, n), rezim().drzi, soubor);
       ukazStav(() => t('bezi', nazev) + (kroky ? bezKroku() : ''));
     }
     aktivni()[0].term.focus();
@@ -190,32 +184,31 @@
   }
   prvek('spustit').addEventListener('click', spust);
 
-  function nastavRezim(r) {
+  function nastavRezim(nazev) {
     for (const p of panely()) p.preruse(['režimu', 'the mode']);
-    rust.zrus();
-    volbaRezimu.value = r;
-    const dva = r === 'srovnani';
-    const mereni = r === 'rust';
-    prvek('hadani').hidden = r !== 'hadani';
-    prvek('srovnani').hidden = !dva;
-    prvek('rust').hidden = !mereni;
-    prvek('zacni').hidden = mereni || behu > 0; // (what to do first, until a run has started)
-    prvek('panel').hidden = dva || mereni;
-    prvek('volba-programu').hidden = dva || mereni;
-    prvek('volba-kroku').hidden = dva || mereni || r === 'cviceni';
-    cviceni.zapni(r === 'cviceni');
-    for (const id of ['spustit', 'konec-vstupu', 'prerusit']) prvek(id).hidden = mereni;
+    volbaRezimu.value = nazev;
+    const r = rezim();
+    for (const m of Object.values(rezimy)) {
+      m.zapni(m === r);
+      if (m.sekce) prvek(m.sekce).hidden = m !== r;
+    }
+    const { dva, bezPanelu } = r;
+    prvek('zacni').hidden = bezPanelu || behu > 0; // (what to do first, until a run has started)
+    prvek('panel').hidden = dva || bezPanelu;
+    prvek('volba-programu').hidden = dva || bezPanelu;
+    prvek('volba-kroku').hidden = dva || bezPanelu || r.vzdyKroky;
+    for (const id of ['spustit', 'konec-vstupu', 'prerusit']) prvek(id).hidden = bezPanelu;
     ukazPivot();
     if (dva) panelyDvojice();
     // (The routine's code beside the steps where steps are shown.)
-    for (const p of panely()) p.hrac.kod.povol(['prohlizeni', 'cviceni', 'srovnani'].includes(r));
+    for (const p of panely()) p.hrac.kod.povol(r.kod);
     tlacitka();
   }
   volbaRezimu.addEventListener('change', () => nastavRezim(volbaRezimu.value));
   // The pivot's choice, where a program has one to choose (and in the
   // modes that run both).
   function ukazPivot() {
-    prvek('volba-pivotu').hidden = ['prohlizeni', 'hadani', 'cviceni'].includes(rezim()) ? !fakta.programy[program.value].pivot : false;
+    prvek('volba-pivotu').hidden = !rezim().obaProgramy && !fakta.programy[program.value].pivot;
   }
   program.addEventListener('change', ukazPivot);
   volbaPivotu.addEventListener('change', zmena('pivotu', 'the pivot'));
@@ -315,7 +308,7 @@
   prvek('odkaz').addEventListener('click', () => {
     const q = new URLSearchParams();
     q.set('program', program.value);
-    if (rezim() !== 'prohlizeni') q.set('rezim', rezim());
+    if (volbaRezimu.value !== REZIMY[0]) q.set('rezim', volbaRezimu.value);
     if (texty.jazyk() !== 'cs') q.set('jazyk', texty.jazyk());
     q.set('klice', klice.value);
     if (!volbaKroky.checked) q.set('kroky', '0');
@@ -347,6 +340,11 @@
 
   const rust = rezimRust.novy({ vygenerujKlice, pravidlo: () => volbaPivotu.value, seminko });
 
+  // The modes, each one entry with the same hooks (rezimy.js).
+  const rezimy = tabulkaRezimu.sestav({ hadani, cviceni, srovnani, rust }, REZIMY);
+  // The mode the last run was started in, which its panel's events go to.
+  let rezimBehu = rezimy[REZIMY[0]];
+
   // Served over http(s), the page keeps itself for use without a network.
   // (Opened from a disk it needs none.)
   if ((location.protocol === 'http:' || location.protocol === 'https:') && 'serviceWorker' in navigator) {
@@ -359,8 +357,7 @@
   texty.preloz();
   zkontrolujKlice();
   zkontrolujOdkaz();
-  hadani.novyBeh();
-  cviceni.novyBeh();
+  for (const m of Object.values(rezimy)) m.novyBeh(false);
   nastavRezim(REZIMY.includes(odkaz.get('rezim')) ? odkaz.get('rezim') : 'prohlizeni');
   promitani.nastav(odkaz.get('promitani') === '1');
 
@@ -372,11 +369,11 @@
     if (!odkaz.has('vstup')) return;
     const b = spust();
     const p = aktivni()[0];
-    if (rezim() === 'hadani') hadani.cviceni();
+    rezim().vstupOdkazu();
     b.poVstupu = () => {
       b.vstupPrecten = true;
       hadani.zkontrolujKonec();
-      if (odkaz.has('krok') && rezim() !== 'hadani' && rezim() !== 'cviceni') {
+      if (odkaz.has('krok') && !rezim().drzi) {
         dozen();
         const odpovedi = b.ctenar.odpovedi;
         const cislo = Number(odkaz.get('otazka'));

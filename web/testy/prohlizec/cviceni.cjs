@@ -43,8 +43,9 @@ const videno = (s) => s.eval(async () => ({
 // made it: for rozdel's exchanges and rounds' ends and poradi's verdicts,
 // on the example keys and on seeded random keys, k = 3 from the link and
 // then 7 typed in; a full score, and the session byte for byte Linux's.
+// (With the steps unchecked too: the exercise is made of them.)
 vsude('cviceni', async () => {
-  for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=5'], ['poradi', '&seed=11']]) {
+  for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=5&kroky=0'], ['poradi', '&seed=11']]) {
     const jak = program + (klice || ' on the example keys');
     const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n'));
     const klic = await s.eval(() => document.getElementById('klice').value);

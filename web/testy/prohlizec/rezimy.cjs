@@ -625,6 +625,14 @@ chromium('hadani-vypis', async () => {
 // Both methods on the same keys: one line typed reaches both runs, each
 // answers as on Linux, and the chart and the counts are the step lines'.
 chromium('srovnani', async () => {
+  // The pivot's choice where a run has a pivot to choose: in a mode of
+  // one program, only with rozdel; in the modes of both, whichever is chosen.
+  for (const [dotaz, videt] of [['?program=poradi', false], ['?program=rozdel', true], ['?rezim=cviceni&program=poradi', false],
+    ['?rezim=srovnani&program=poradi', true], ['?rezim=rust&program=poradi', true]]) {
+    const p = await otevri(dotaz);
+    assert.equal(await p.eval(() => !document.getElementById('volba-pivotu').hidden), videt, dotaz + ': the pivot offered');
+    await zavri(p);
+  }
   const s = await otevri('?rezim=srovnani&klice=' + encodeURIComponent(PRIKLAD));
   await s.klik('#spustit');
   await s.cekej(() => window.prvky.ceka('rozdel') && window.prvky.ceka('poradi'));

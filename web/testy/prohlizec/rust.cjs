@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const {
   meze, chromium, otevri, zavri, naLinuxu, spust, cekej, vystup, bary, krokujOdpoved, axe, text,
-  tahy
+  tahy, nastavRezim
 } = require('./spolecne.cjs');
 
 // The comparisons of each answer in a native run's output: its counts
@@ -103,6 +103,16 @@ chromium('rust-zruseni', async () => {
   assert.match(await text(s, 'rust-stav'), /Zrušeno/);
   await new Promise((h) => setTimeout(h, 300));
   assert.equal(await s.eval(() => window.prvky.rust().length), n, 'and measures nothing more');
+  // Another mode ends a measurement as well.
+  await s.klik('#rust-spustit');
+  await s.cekej((n) => window.prvky.rust().length > n || !window.prvky.rustBezi(), undefined, n);
+  await nastavRezim(s, 'prohlizeni');
+  await s.cekej(() => !window.prvky.rustBezi(), 2 * meze.cekani);
+  const m = await s.eval(() => window.prvky.rust().length);
+  await new Promise((h) => setTimeout(h, 300));
+  assert.equal(await s.eval(() => window.prvky.rust().length), m, 'a change of mode: nothing measured after it');
+  assert.ok(m < 3 * 9 * 2, 'it stopped before the end (' + m + ' points)');
+  await nastavRezim(s, 'rust');
   // At a phone's width, measured or not, nothing for axe-core to report.
   await s.p.setViewport({ width: 320, height: 700, hasTouch: true, isMobile: true });
   assert.deepEqual(await axe(s), [], 'the growth view at 320 px');
