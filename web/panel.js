@@ -182,10 +182,12 @@
 
   // The panel in `koren`; `udalosti` hears from it: vstup(panel, data)
   // typed, zadrzeno(panel, run) output held, odpoved(panel, run, answer)
-  // an answer complete, konec(panel, run, why) a run ended.
+  // an answer complete, konec(panel, run, why) a run ended; and it asks
+  // zamceno(panel): whether its bars are a mode's own now, which no answer
+  // of the player's is drawn over.
   function novy(koren, pripona, udalosti) {
     const el = (id) => koren.querySelector('#' + id + pripona);
-    const panel = { koren, beh: null, nazev: null, zamceno: () => false };
+    const panel = { koren, beh: null, nazev: null };
     const tty = terminal.novy(el('terminal'), el('prepis'), {
       data: (data) => udalosti.vstup(panel, data),
       preruseni: () => panel.preruse(),
@@ -220,7 +222,7 @@
         // in the same output.)
         if (!beh.naplanovanaOdpoved) {
           requestAnimationFrame(() => {
-            if (beh === panel.beh && !hrac.zobrazeni.odpoved && !panel.zamceno()) hrac.kresli({ poradi: beh.ctenar.klice }, false);
+            if (beh === panel.beh && hrac.nicNeukazano() && !udalosti.zamceno(panel)) hrac.kresli({ poradi: beh.ctenar.klice }, false);
           });
         }
         return;
@@ -244,7 +246,7 @@
       napis(oznameni, () => t('oznameni', o.k, o.odpoved));
       hrac.vypisOtazky();
       // (While the learner makes an answer's steps, the bars are theirs.)
-      if (panel.zamceno()) return;
+      if (udalosti.zamceno(panel)) return;
       hrac.ukaz();
       if (o.potom) hrac.zobraz(o, Infinity, false);
     };

@@ -226,6 +226,10 @@
     const rychlost = el('rychlost');
     const tlacitkoPrehrat = el('prehrat');
     const zobrazeni = { odpoved: null, krok: 0 };
+    // The positions of an answer's last listing that a prediction had
+    // otherwise (the predict-first mode), marked in its last step's bars:
+    // kept here, by answer, not in the reader's record.
+    const ruzneV = new WeakMap();
 
     const zobrazenaOdpoved = () => (beh() && zobrazeni.odpoved && zobrazeni.odpoved.potom ? zobrazeni.odpoved : null);
     const posledni = (o) => cteni.stavy(o).length - 1;
@@ -241,7 +245,7 @@
       zobrazeni.krok = krok;
       otazky.value = String(o.cislo);
       const s = st[krok];
-      kresli(krok === st.length - 1 && o.ruzne ? { ...s, ruzne: o.ruzne } : s, animuj);
+      kresli(krok === st.length - 1 && ruzneV.has(o) ? { ...s, ruzne: ruzneV.get(o) } : s, animuj);
       kod.ukaz(beh().nazev, s, o);
       seznam.oznac(o, st, krok);
       popisKroku();
@@ -341,7 +345,14 @@
     document.addEventListener('prvky:promitani', vypisOtazky);
 
     return {
-      zobrazeni, zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved, kod, sloupce,
+      zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved, kod, sloupce,
+      // The step shown, counted from 0 (0 when no answer is shown).
+      zobrazenyKrok: () => (zobrazenaOdpoved() ? zobrazeni.krok : 0),
+      // Whether an answer was ever shown since the run began, steps or none.
+      nicNeukazano: () => !zobrazeni.odpoved,
+      // The positions of answer `o`'s last listing to mark as predicted
+      // otherwise.
+      oznacRuzne(o, ruzne) { ruzneV.set(o, ruzne); },
       pocetKroku: (o) => cteni.stavy(o).length,
       // What waits for the next frame (the lines brought into view), done now.
       dozen() {

@@ -233,7 +233,6 @@
 
     const hrac = panel.hrac;
     const prehravac = panel.koren.querySelector('#prehravac');
-    panel.zamceno = () => Boolean(cviceni);
     const tah = () => cviceni && cviceni.st[cviceni.x + 1];
 
     const ukazSkore = skore.ukaz;
@@ -358,6 +357,9 @@
         ukaz(false);
         dal();
       },
+      // Whether the bars are the exercise's: no answer of the player's is
+      // drawn over them.
+      zamceno: () => Boolean(cviceni),
       zapni(ano) {
         zapnuto = ano;
         sekce.hidden = !ano;

@@ -151,9 +151,10 @@
       const predpoved = poradiCeka.tip;
       poradiCeka = null;
       if (!predpoved) return;
-      o.ruzne = o.potom.map((x, i) => (String(Number(x)) === predpoved[i] ? -1 : i)).filter((i) => i >= 0);
-      ukazRadu(radaTipu, predpoved, o.ruzne);
-      const spatne = o.ruzne.length;
+      const ruzne = o.potom.map((x, i) => (String(Number(x)) === predpoved[i] ? -1 : i)).filter((i) => i >= 0);
+      panel.hrac.oznacRuzne(o, ruzne);
+      ukazRadu(radaTipu, predpoved, ruzne);
+      const spatne = ruzne.length;
       hodnot(hodnoceniPoradi, spatne === 0 ? 'spravne' : 'spatne',
         () => (spatne === 0 ? t('vypis-spravne', o.potom) : t('vypis-spatne', o.potom.length - spatne, o.potom)));
     }

@@ -13,10 +13,11 @@
   // page. Its hooks, what it is told: turned on or off (zapni), a new run,
   // and whether it is the mode's own (novyBeh), output held back
   // (zadrzeno), an answer of panel p (odpoved), the run interrupted
-  // (preruseno), a link's input typed (vstupOdkazu).
+  // (preruseno), a link's input typed (vstupOdkazu); and whether the bars
+  // of its panel are its own now, locked to the player (zamyka).
   const REZIM = {
     dva: false, bezPanelu: false, obaProgramy: false, drzi: false, vzdyKroky: false, kod: false, sekce: null,
-    zapni: NIC, novyBeh: NIC, zadrzeno: NIC, odpoved: NIC, preruseno: NIC, vstupOdkazu: NIC,
+    zapni: NIC, novyBeh: NIC, zadrzeno: NIC, odpoved: NIC, preruseno: NIC, vstupOdkazu: NIC, zamyka: () => false,
   };
 
   // The table, over the modes' own objects; `nazvy`: the modes #rezim
@@ -32,7 +33,7 @@
       cviceni: {
         ...REZIM, drzi: true, vzdyKroky: true, kod: true,
         zapni: (ano) => cviceni.zapni(ano), novyBeh: () => cviceni.novyBeh(), zadrzeno: () => cviceni.zadrzeno(),
-        preruseno: () => cviceni.preruseno(),
+        preruseno: () => cviceni.preruseno(), zamyka: () => cviceni.zamceno(),
       },
       srovnani: {
         ...REZIM, dva: true, obaProgramy: true, vzdyKroky: true, kod: true, sekce: 'srovnani',

@@ -74,6 +74,7 @@
       hadani.zkontrolujKonec();
     },
     zadrzeno: () => rezimBehu.zadrzeno(),
+    zamceno: (p) => p === hlavni && rezim().zamyka(),
     odpoved: (p, b, o) => rezimBehu.odpoved(p, o),
   };
 
@@ -323,7 +324,7 @@
     const ukazana = zadano && hrac.zobrazenaOdpoved();
     if (ukazana) {
       q.set('otazka', String(ukazana.cislo));
-      q.set('krok', String(hrac.zobrazeni.krok));
+      q.set('krok', String(hrac.zobrazenyKrok()));
     }
     const adresa = location.href.split(/[?#]/)[0] + '?' + q.toString();
     const text = prvek('odkaz-text');
@@ -432,10 +433,10 @@
       const { hrac } = p;
       if (n !== undefined) {
         hrac.zastav();
-        ukazKrok(p, hrac.zobrazeni.odpoved, n);
+        ukazKrok(p, hrac.zobrazenaOdpoved(), n);
         hrac.dozen();
       }
-      return hrac.zobrazenaOdpoved() ? hrac.zobrazeni.krok : 0;
+      return hrac.zobrazenyKrok();
     },
     // (A promise: the terminal draws what it is given a moment later, and
     // this waits until it has.)
