@@ -113,14 +113,14 @@
   }
 
   // A run on a panel's terminal, every field it will have declared here.
-  // `hadani`: the predict-first mode holds each answer back (zadrzeno,
-  // what is held while an answer waits, made by the panel's gate).
+  // `drzi`: each answer is held back (in the modes that hold them:
+  // zadrzeno, what is held while an answer waits, made by the panel's gate).
   // (--kroky and --pocty each close an answer with its counts line.)
-  function novy({ nazev, argumenty, hadani, soubor }) {
+  function novy({ nazev, argumenty, drzi, soubor }) {
     const metoda = fakta.programy[nazev];
     const sKroky = argumenty.includes('--kroky') || argumenty.includes('--pocty');
     return {
-      nazev, metoda, argumenty, sKroky, hadani, soubor,
+      nazev, metoda, argumenty, sKroky, drzi, soubor,
       ctenar: cteni.novyCtenar({ relistuje: metoda.preusporadava, sKroky }),
       vystup: '',                // standard output so far, each byte a character
       stav: null,                // the exit status, or 'preruseno'

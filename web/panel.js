@@ -106,7 +106,7 @@
         if (kus.kanal === 1) udalosti.zadrzeno(panel, beh);
         return;
       }
-      const i = beh.hadani && kus.kanal === 1 ? cteni.zacatekOdpovedi(kus.text) : -1;
+      const i = beh.drzi && kus.kanal === 1 ? cteni.zacatekOdpovedi(kus.text) : -1;
       if (i < 0) {
         ukaz(beh, kus);
         return;
@@ -333,11 +333,11 @@
 
     // Starts a new run in this panel, ending the one still going: of
     // program `nazev` with the command line `argumenty` after its name, on
-    // the key file `soubor`. The new run is the panel's before this
-    // returns; its module loads after.
-    panel.spust = (nazev, argumenty, hadani, soubor) => {
+    // the key file `soubor`, each answer held back when `drzi`. The new
+    // run is the panel's before this returns; its module loads after.
+    panel.spust = (nazev, argumenty, drzi, soubor) => {
       if (panel.beh) behy.ukonci(panel.beh, 'preruseno');
-      const beh = behy.novy({ nazev, argumenty, hadani, soubor });
+      const beh = behy.novy({ nazev, argumenty, drzi, soubor });
       panel.beh = beh;
       panel.nazev = nazev;
       hrac.vycisti();

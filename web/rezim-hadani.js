@@ -162,7 +162,7 @@
     // A link's questions all asked and answered: the score, said.
     function zkontrolujKonec() {
       const b = panel.beh;
-      if (!cviceni || !b || !b.hadani || ceka || poradiCeka || b.zadrzeno || !(b.vstupPrecten || b.skoncil)) return;
+      if (!cviceni || !b || !b.drzi || ceka || poradiCeka || b.zadrzeno || !(b.vstupPrecten || b.skoncil)) return;
       cviceni = false;
       const { spravne, celkem } = skore;
       napis(prvek('konec-cviceni'), () => t('konec-cviceni', spravne, celkem));

@@ -58,7 +58,7 @@
     },
     konec(p, b, proc) {
       if (b.stav === 'preruseno') {
-        if (b.hadani && p === hlavni) rezimBehu.preruseno();
+        if (b.drzi && p === hlavni) rezimBehu.preruseno();
         if (rezim().dva) for (const q of aktivni()) if (q !== p) q.preruse(proc);
         ukazStav(proc ? () => t('preruseno-zmenou', proc) : () => t('preruseno'));
       } else if (rezim().dva) {
