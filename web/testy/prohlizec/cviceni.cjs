@@ -7,7 +7,7 @@ const fs = require('fs');
 const path = require('path');
 const {
   meze, plati, SMAZANI, PRIKLAD, vsude, chromium, sluzba, b, otevri, zavri, naLinuxu, spust,
-  cekej, konec, vystup, snimek, bary, nastavRezim, text, tahy
+  cekej, konec, vystup, snimek, bary, nastavRezim, text, tahy, odpovediVeVystupu
 } = require('./spolecne.cjs');
 
 const PORADI_TLACITEK = ['dal-vlevo', 'dal-vpravo', 'nalezeno', 'znovu', 'mimo-okno', 'je-to-on', 'je-mensi', 'je-vetsi'];
@@ -134,7 +134,7 @@ vsude('cviceni-pred-tahem', async () => {
     const klic = await s.eval(() => document.getElementById('klice').value);
     const n = klic.trim().split(/\s+/).length;
     const vystup = naLinuxu(program, klic, '3\n7\n1\n-1\n', ['--kroky', '--pocet', String(n)]).vystup;
-    const odpovedi = vystup.split(/(?= hledam -?\d+ nejvetsi prvek)/).slice(1);
+    const odpovedi = odpovediVeVystupu(vystup);
     let konce = 0, verdiktu = 0;
     for (const [x, k] of [3, 7, 1].entries()) {
       const jak = program + (klice || ' on the example keys') + ', k = ' + k;
@@ -142,10 +142,10 @@ vsude('cviceni-pred-tahem', async () => {
       // a driver's way of typing after Enter.)
       if (x > 0) await s.eval((k) => window.prvky.vloz(k + '\n'), k);
       let pivot = null;
-      for (const radek of odpovedi[x].split('\n').filter((r) => /^ {2}(usek|vymena|konec kola|pozice)/.test(r))) {
-        const usek = /^ {2}usek \S+, pivot (-?\d+)/.exec(radek);
-        if (usek) {
-          pivot = usek[1];
+      for (const z of odpovedi[x].kroky.filter((y) => y.druh !== 'pocty')) {
+        const radek = z.text;
+        if (z.druh === 'usek') {
+          pivot = z.pivot;
           continue;
         }
         await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
@@ -157,24 +157,23 @@ vsude('cviceni-pred-tahem', async () => {
             kandidat: kde('data-kandidat'), vyzva: document.getElementById('vyzva-cviceni').textContent,
             radek: (document.querySelector('#kod-text [aria-current="step"]') || {}).textContent };
         });
-        let m;
-        if ((m = /^ {2}konec kola: i (-?\d+), j (-?\d+)/.exec(radek))) {
-          const [i, j] = [Number(m[1]), Number(m[2])];
+        if (z.druh === 'konec') {
+          const { i, j } = z;
           konce += 1;
-          assert.deepEqual([v.i, v.iZa], i === n ? [[], [n - 1]] : [[i], []], jak + ', ' + radek.trim() + ': i on the bars');
-          assert.deepEqual([v.j, v.jPred], j === -1 ? [[], [0]] : [[j], []], jak + ', ' + radek.trim() + ': j on the bars');
+          assert.deepEqual([v.i, v.iZa], i === n ? [[], [n - 1]] : [[i], []], jak + ', ' + radek + ': i on the bars');
+          assert.deepEqual([v.j, v.jPred], j === -1 ? [[], [0]] : [[j], []], jak + ', ' + radek + ': j on the bars');
           assert.deepEqual(v.cil, [k - 1], jak + ': the target marked');
           assert.ok(v.vyzva.includes('i stojí na ' + i + ', j na ' + j) && v.vyzva.includes('k − 1 = ' + (k - 1)), v.vyzva);
           assert.match(v.radek, /kroky\.konec_kola\(/, jak + ': the line of the move asked lit');
-        } else if ((m = /^ {2}pozice (\d+)/.exec(radek))) {
+        } else if (z.druh === 'pozice') {
           verdiktu += 1;
-          assert.deepEqual(v.kandidat, [Number(m[1])], jak + ', ' + radek.trim() + ': the position asked about marked');
-          assert.ok(v.vyzva.startsWith('Pozice ' + m[1] + ':'), v.vyzva);
+          assert.deepEqual(v.kandidat, [z.pozice], jak + ', ' + radek + ': the position asked about marked');
+          assert.ok(v.vyzva.startsWith('Pozice ' + z.pozice + ':'), v.vyzva);
         } else {
           assert.deepEqual(v.cil, [k - 1], jak + ': the target marked at an exchange');
         }
         // (The first question comes with the link, in the run's first output.)
-        if (pivot !== null) assert.deepEqual(v.pivot, [pivot], jak + ', ' + radek.trim() + ': the round\'s pivot marked');
+        if (pivot !== null) assert.deepEqual(v.pivot, [pivot], jak + ', ' + radek + ': the round\'s pivot marked');
         await s.klik('#ukaz-krok');
       }
       await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
@@ -405,19 +404,17 @@ chromium('kod', async () => {
     await s.cekej(() => window.prvky.vystup().split(' hledam ').length === 4);
     await snimek(s);
     const klic = await s.eval(() => document.getElementById('klice').value);
-    const odpovedi = naLinuxu(program, klic, '3\n7\n0\n', ['--kroky']).vystup.split(/(?= hledam -?\d+ nejvetsi prvek)/).slice(1);
+    const odpovedi = odpovediVeVystupu(naLinuxu(program, klic, '3\n7\n0\n', ['--kroky']).vystup);
     assert.equal(odpovedi.length, 3, 'three answers');
+    // (Each kind of step's call, as the routine's code has it.)
+    const VOLANI = { usek: 'kroky.usek(', vymena: 'kroky.vymena(', konec: 'kroky.konec_kola(' };
+    const VERDIKTY = { 'to je on': 'verdikt::je_to_on', 'hledany je mensi': 'verdikt::mensi', 'hledany je vetsi': 'verdikt::vetsi' };
     for (const [n, odpoved] of odpovedi.entries()) {
-      const [otazka, ...kroky] = odpoved.split('\n').filter((r) => r.startsWith(' hledam') || r.startsWith('  '));
-      const cekane = [0, ...kroky.map((r) => (
-        r.startsWith('  usek') ? radek(['kroky.usek('])
-          : r.startsWith('  vymena') ? radek(['kroky.vymena('])
-            : r.startsWith('  konec kola') ? radek(['kroky.konec_kola('])
-              : r.includes('mimo okno') ? radek(['kroky.mimo_okno('])
-                : r.includes('to je on') ? radek(['verdikt::je_to_on'])
-                  : r.includes('hledany je mensi') ? radek(['verdikt::mensi'])
-                    : r.includes('hledany je vetsi') ? radek(['verdikt::vetsi'])
-                      : radek([otazka.includes('neexistuje') ? 'return -1;' : program === 'rozdel' ? 'return k;' : 'return i;'])))];
+      const otazka = ' hledam ' + odpoved.k + ' nejvetsi prvek: ' + (odpoved.odpoved ?? 'takovy prvek neexistuje');
+      const cekane = [0, ...odpoved.kroky.map((z) => radek([
+        z.druh === 'pozice' ? (z.mimo ? 'kroky.mimo_okno(' : VERDIKTY[z.verdikt])
+          : z.druh === 'pocty' ? (odpoved.odpoved === null ? 'return -1;' : program === 'rozdel' ? 'return k;' : 'return i;')
+            : VOLANI[z.druh]]))];
       await s.eval((c) => {
         const v = document.getElementById('otazky');
         v.value = String(c);

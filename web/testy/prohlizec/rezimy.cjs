@@ -8,7 +8,7 @@ const path = require('path');
 const {
   prohlizec, meze, VYZVA, SMAZANI, PRIKLAD, ZACATEK, vsude, chromium, sluzba, b, otevri, zavri,
   naLinuxu, spust, cekej, konec, vystup, snimek, vlozTerminalem, poslednikroky, axe, PRES_STITKY,
-  text
+  text, odpovediVeVystupu
 } = require('./spolecne.cjs');
 
 const vysledek = (s, id) => s.eval((i) => document.getElementById(i).dataset.vysledek, id);
@@ -21,7 +21,8 @@ const pohled = (s, nazev) => s.eval(async (n) => ({
   vystup: window.prvky.vystup(n),
   odpoved: Array.from(document.querySelectorAll('.pole [data-odpoved]'), (e) => e.dataset.klic),
 }), nazev);
-const porovnaniVeVystupu = (v) => Array.from(v.matchAll(/^ {2}porovnani (\d+)/gm), (m) => Number(m[1]));
+// (The comparisons of each answer that has its counts line.)
+const porovnaniVeVystupu = (v) => odpovediVeVystupu(v).map((o) => o.porovnani).filter((c) => c !== null);
 
 // Predict first, from a link that sets the exercise: each answer is held
 // back (nothing of it in the terminal, the bars or the player) until a

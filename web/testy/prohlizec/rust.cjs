@@ -5,14 +5,14 @@
 const assert = require('node:assert/strict');
 const {
   meze, chromium, otevri, zavri, naLinuxu, spust, cekej, vystup, bary, krokujOdpoved, axe, text,
-  tahy, nastavRezim
+  tahy, nastavRezim, odpovediVeVystupu
 } = require('./spolecne.cjs');
 
 // The comparisons of each answer in a native run's output: its counts
-// lines, read here with a pattern of this test's own.
+// lines, as the tests read them.
 function natively(bod) {
   const { vystup, stav } = naLinuxu(bod.program, bod.klice, bod.k.join('\n') + '\n-1\n', bod.argumenty);
-  const c = [...vystup.matchAll(/^ {2}porovnani (\d+)/gm)].map((m) => Number(m[1]));
+  const c = odpovediVeVystupu(vystup).map((o) => o.porovnani).filter((x) => x !== null);
   return { stav, prumer: c.reduce((a, b) => a + b, 0) / c.length, nejvic: Math.max(...c), otazek: c.length };
 }
 

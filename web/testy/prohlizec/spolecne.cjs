@@ -183,17 +183,49 @@ async function bary(s) {
   })));
 }
 
+// The tests' own reading of what a program prints, their oracle, written
+// apart from the page's reader (cteni.js) and with patterns of its own:
+// one step line (without its two spaces) as a record, or null when it is
+// of no form known here.
+function krokVRadku(r) {
+  let m;
+  if ((m = /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (\d+)\)$/.exec(r))) {
+    return { druh: 'usek', od: Number(m[1]), po: Number(m[2]), pivot: m[3], pozice: Number(m[4]) };
+  }
+  if ((m = /^vymena (\d+) a (\d+): (.*)$/.exec(r))) return { druh: 'vymena', i: Number(m[1]), j: Number(m[2]), poradi: m[3].split(',') };
+  if ((m = /^konec kola: i (-?\d+), j (-?\d+), (dal vpravo|dal vlevo|nalezeno|znovu)$/.exec(r))) {
+    return { druh: 'konec', i: Number(m[1]), j: Number(m[2]), dal: m[3] };
+  }
+  if ((m = /^pozice (\d+): (-?\d+) mimo okno$/.exec(r))) return { druh: 'pozice', pozice: Number(m[1]), klic: m[2], mimo: true };
+  if ((m = /^pozice (\d+): (-?\d+), vetsich (?:aspon )?\d+: (to je on|hledany je mensi|hledany je vetsi)(?:, okno \((-?\d+), (-?\d+)\))?$/.exec(r))) {
+    return { druh: 'pozice', pozice: Number(m[1]), klic: m[2], mimo: false, verdikt: m[3],
+      okno: m[4] === undefined ? null : [Number(m[4]), Number(m[5])] };
+  }
+  if ((m = /^porovnani (\d+)(?:, vymeny (\d+))?$/.exec(r))) return { druh: 'pocty', porovnani: Number(m[1]), vymen: m[2] === undefined ? null : Number(m[2]) };
+  return null;
+}
+
+// Each answer of a run's output: its k, the key answered (null for none),
+// its step lines (text and record), the comparisons its counts line
+// gives, and the listing after them (rozdel), or null.
+function odpovediVeVystupu(text) {
+  return text.split(/(?= hledam -?\d+ nejvetsi prvek: )/).slice(1).map((kus) => {
+    const radky = kus.split('\n');
+    const [, k, odpoved] = / hledam (-?\d+) nejvetsi prvek: (.*)$/.exec(radky[0]);
+    const kroky = [];
+    let i = 1;
+    for (; i < radky.length && radky[i].startsWith('  '); i++) kroky.push({ text: radky[i].slice(2), ...krokVRadku(radky[i].slice(2)) });
+    const pocty = kroky.find((x) => x.druh === 'pocty');
+    return { k: Number(k), odpoved: /^-?\d+$/.test(odpoved) ? odpoved : null, kroky,
+      porovnani: pocty ? pocty.porovnani : null, vypis: /^-?\d+(,-?\d+)*$/.test(radky[i] || '') ? radky[i] : null };
+  });
+}
+
 // The step lines of the last answer in a run's output, and the listing
 // that follows them (rozdel).
 function poslednikroky(text) {
-  const radky = text.split('\n');
-  let od = -1;
-  radky.forEach((r, i) => { if (/ hledam -?\d+ nejvetsi prvek: /.test(r)) od = i; });
-  const kroky = [];
-  let i = od + 1;
-  for (; i < radky.length && radky[i].startsWith('  '); i++) kroky.push(radky[i].slice(2));
-  const vypis = /^-?\d+(,-?\d+)*$/.test(radky[i] || '') ? radky[i] : null;
-  return { kroky, vypis };
+  const o = odpovediVeVystupu(text).pop();
+  return o ? { kroky: o.kroky.map((x) => x.text), vypis: o.vypis } : { kroky: [], vypis: null };
 }
 
 // What the bars must show at each step, from the printed lines alone: the
@@ -204,27 +236,27 @@ function cekaneBary(pred, kroky, vypis, odpoved) {
   let poradi = pred, usek = null, pivot = null, okno = null;
   const ven = (i) => i < usek[0] || i > usek[1];
   for (const r of kroky) {
-    let m, x;
-    if ((m = /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (\d+)\)$/.exec(r))) {
-      usek = [Number(m[1]), Number(m[2])];
-      pivot = m[3];
-      assert.equal(poradi[Number(m[4])], pivot, 'the pivot is at its position: ' + r);
+    const z = krokVRadku(r);
+    let x;
+    if (!z) {
+      assert.fail('a step line of no known form: ' + r);
+    } else if (z.druh === 'usek') {
+      usek = [z.od, z.po];
+      pivot = z.pivot;
+      assert.equal(poradi[z.pozice], pivot, 'the pivot is at its position: ' + r);
       x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo'].filter(Boolean) }));
-    } else if ((m = /^vymena (\d+) a (\d+): (.*)$/.exec(r))) {
-      poradi = m[3].split(',');
-      const v = [Number(m[1]), Number(m[2])];
+    } else if (z.druh === 'vymena') {
+      poradi = z.poradi;
+      const v = [z.i, z.j];
       x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo', v.includes(i) && 'vymena',
         i === v[0] && 'i', i === v[1] && 'j'].filter(Boolean) }));
-    } else if ((m = /^konec kola: i (-?\d+), j (-?\d+), (dal vpravo|dal vlevo|nalezeno|znovu)$/.exec(r))) {
-      const [i0, j0] = [Number(m[1]), Number(m[2])];
-      x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo', i === i0 && 'i', i === j0 && 'j'].filter(Boolean) }));
-    } else if ((m = /^pozice (\d+): (-?\d+)(?:, vetsich (?:aspon )?\d+: [a-z ]+(?:, okno \((-?\d+), (-?\d+)\))?| mimo okno)$/.exec(r))) {
-      if (m[3] !== undefined) okno = [Number(m[3]), Number(m[4])];
-      x = pred.map((k, i) => ({ klic: k, znacky: [okno && (Number(k) <= okno[0] || Number(k) >= okno[1]) && 'mimo', i === Number(m[1]) && 'kandidat'].filter(Boolean) }));
-    } else if (/^porovnani /.test(r)) {
-      x = (vypis ? vypis.split(',') : poradi).map((k) => ({ klic: k, znacky: k === odpoved ? ['odpoved'] : [] }));
+    } else if (z.druh === 'konec') {
+      x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo', i === z.i && 'i', i === z.j && 'j'].filter(Boolean) }));
+    } else if (z.druh === 'pozice') {
+      if (z.okno) okno = z.okno;
+      x = pred.map((k, i) => ({ klic: k, znacky: [okno && (Number(k) <= okno[0] || Number(k) >= okno[1]) && 'mimo', i === z.pozice && 'kandidat'].filter(Boolean) }));
     } else {
-      assert.fail('a step line of no known form: ' + r);
+      x = (vypis ? vypis.split(',') : poradi).map((k) => ({ klic: k, znacky: k === odpoved ? ['odpoved'] : [] }));
     }
     stavy.push(x);
   }
@@ -235,7 +267,8 @@ function cekaneBary(pred, kroky, vypis, odpoved) {
 // the same bars both ways, each as the printed lines say.
 async function krokujOdpoved(s, jak, pred, text) {
   const { kroky, vypis } = poslednikroky(text);
-  const odpoved = (/ hledam -?\d+ nejvetsi prvek: (-?\d+)\n(?![\s\S]* hledam )/.exec(text) || [])[1];
+  const posledni = odpovediVeVystupu(text).pop();
+  const odpoved = posledni ? posledni.odpoved : null;
   const cekam = cekaneBary(pred, kroky, vypis, odpoved);
   assert.equal(await s.eval(() => window.prvky.kroky()), kroky.length + 1, jak + ': one step a line, and step 0');
   assert.equal(await s.eval(() => window.prvky.krok()), kroky.length, jak + ': shown at its last step');
@@ -295,27 +328,20 @@ const nastavRezim = (s, rezim) => s.eval((r) => {
 }, rezim);
 const text = (s, id) => s.eval((i) => document.getElementById(i).textContent, id);
 
-// The moves of each answer in a native --kroky run's output, read here with
-// patterns of this test's own: a pair of positions for an exchange, else
-// the id of the button that says it.
+// The moves of each answer in a native --kroky run's output: a pair of
+// positions for an exchange, else the id of the button that says it.
+const TLACITKO_VERDIKTU = { 'to je on': 'je-to-on', 'hledany je mensi': 'je-mensi', 'hledany je vetsi': 'je-vetsi' };
 function tahy(vystup) {
-  return vystup.split(/ hledam -?\d+ nejvetsi prvek: [^\n]*\n/).slice(1).map((odpoved) => {
-    const t = [];
-    for (const radek of odpoved.split('\n')) {
-      let m;
-      if ((m = /^ {2}vymena (\d+) a (\d+):/.exec(radek))) t.push([Number(m[1]), Number(m[2])]);
-      else if ((m = /^ {2}konec kola: i -?\d+, j -?\d+, (dal vlevo|dal vpravo|nalezeno|znovu)$/.exec(radek))) t.push(m[1].replace(' ', '-'));
-      else if (/^ {2}pozice \d+: -?\d+ mimo okno$/.test(radek)) t.push('mimo-okno');
-      else if ((m = /^ {2}pozice \d+: .*: (to je on|hledany je mensi|hledany je vetsi)/.exec(radek))) {
-        t.push({ 'to je on': 'je-to-on', 'hledany je mensi': 'je-mensi', 'hledany je vetsi': 'je-vetsi' }[m[1]]);
-      }
-    }
-    return t;
-  });
+  return odpovediVeVystupu(vystup).map((o) => o.kroky.flatMap((z) => {
+    if (z.druh === 'vymena') return [[z.i, z.j]];
+    if (z.druh === 'konec') return [z.dal.replace(' ', '-')];
+    if (z.druh === 'pozice') return [z.mimo ? 'mimo-okno' : TLACITKO_VERDIKTU[z.verdikt]];
+    return [];
+  }));
 }
 
 module.exports = {
   server, prohlizec, meze, plati, SITE, VYZVA, SMAZANI, PRIKLAD, ZACATEK, LIMIT, vsude, chromium,
   sluzba, b, otevri, zavri, naLinuxu, spust, cekej, konec, vystup, snimek, vlozTerminalem, vloz,
-  sezeni, bary, poslednikroky, krokujOdpoved, axe, PRES_STITKY, nastavRezim, text, tahy,
+  sezeni, bary, poslednikroky, krokujOdpoved, axe, PRES_STITKY, nastavRezim, text, tahy, odpovediVeVystupu,
 };
