@@ -2,33 +2,42 @@
 // their headers as they stand, with the line of each call to the listener
 // (common/kroky.h) that prints a step: the page lights that line at the
 // step. A call it cannot place, once and only once, stops the build.
-// Usage: node kod.cjs ROZDEL.h PORADI.h > zdrojak.js
-//        (or, from node: require('./kod.cjs').vyber(text, nazev))
+// Usage: node kod.cjs FAKTA.js ROZDEL.h PORADI.h > zdrojak.js
+//        (or, from node: require('./kod.cjs').vyber(text, nazev, formy))
 'use strict';
 
 const fs = require('fs');
 
-// Which line makes each kind of step, as cteni.js names the kinds: a line
-// holding every string of its list. `pred`, the state before the first
-// step, is the routine's first line; the summary is its return, `navrat`
-// when there is an answer and `bez_odpovedi` (return -1) when there is none.
-const KROKY = {
-  rozdel_po_krocich: {
-    usek: ['kroky.usek('],
-    vymena: ['kroky.vymena('],
-    konec_kola: ['kroky.konec_kola('],
-    navrat: ['return k;'],
-    bez_odpovedi: ['return -1;'],
-  },
-  k_max_po_krocich: {
-    mimo_okno: ['kroky.mimo_okno('],
-    'kandidat:je_to_on': ['kroky.kandidat(', 'verdikt::je_to_on'],
-    'kandidat:mensi': ['kroky.kandidat(', 'verdikt::mensi'],
-    'kandidat:vetsi': ['kroky.kandidat(', 'verdikt::vetsi'],
-    navrat: ['return i;'],
-    bez_odpovedi: ['return -1;'],
-  },
+// The summary's line, a routine's return: `navrat` when there is an
+// answer and `bez_odpovedi` (return -1) when there is none. (The state
+// before the first step is the routine's first line.)
+const NAVRATY = {
+  rozdel_po_krocich: { navrat: ['return k;'], bez_odpovedi: ['return -1;'] },
+  k_max_po_krocich: { navrat: ['return i;'], bez_odpovedi: ['return -1;'] },
 };
+
+// Which line makes each kind of step, named as the listener's table of
+// step forms names them (`formy`, from common/kroky.h through fakta.js;
+// cteni.js names a state's line the same way): the line of the form's call
+// to the listener, `kroky.KIND(`, in the routine `kod` (a form whose call
+// it does not make is the other routine's). Where the routine hands a
+// form's variant to the call as a value (`verdikt::mensi`), each variant
+// is a line of its own, the call with its value; where the listener works
+// the variant out (which way a round's end goes on), the variants share
+// the call's line.
+function kdeKroky(formy, kod) {
+  const vKodu = (co) => kod.some((r) => co.every((c) => r.includes(c)));
+  const kroky = {};
+  for (const { nazev } of formy) {
+    const [druh, varianta] = nazev.split(':');
+    const volani = 'kroky.' + druh + '(';
+    if (!vKodu([volani])) continue;
+    const hodnotou = varianta && formy.some((f) => f.nazev.startsWith(druh + ':') && vKodu([volani, '::' + f.nazev.split(':')[1]]));
+    if (hodnotou) kroky[nazev] = [volani, '::' + varianta];
+    else kroky[druh] = [volani];
+  }
+  return kroky;
+}
 
 // The routines' comments in Czech, line for line, for a Czech class: the
 // code stays the header's own, and only what follows a line's `//` is
@@ -104,8 +113,9 @@ function zavorka(radky, z) {
 }
 
 // The routine `nazev` in the header's `text`: its lines from the one that
-// opens it to its closing brace, and the line of each step.
-function vyber(text, nazev) {
+// opens it to its closing brace, and the line of each step of the forms
+// `formy`.
+function vyber(text, nazev, formy) {
   const radky = text.split('\n');
   // (Where the routine has a shorter overload that calls it, the longer.)
   let zacatek = -1, konec = -1;
@@ -117,7 +127,7 @@ function vyber(text, nazev) {
   if (zacatek < 0) chyba('no routine ' + nazev + ' taking a listener');
   const kod = radky.slice(zacatek, konec + 1);
   const kroky = { pred: 0 };
-  for (const [druh, znaky] of Object.entries(KROKY[nazev])) {
+  for (const [druh, znaky] of Object.entries({ ...kdeKroky(formy, kod), ...NAVRATY[nazev] })) {
     const kde = [];
     kod.forEach((r, i) => { if (!/^\s*\/\//.test(r) && znaky.every((z) => r.includes(z))) kde.push(i); });
     if (kde.length !== 1) {
@@ -132,20 +142,33 @@ function vyber(text, nazev) {
   return { radky: kod, kroky, naslouchac };
 }
 
-// Both routines for the page, each with its lines in Czech as well.
-function obe(rozdel, poradi) {
+// Both routines for the page, each with its lines in Czech as well; every
+// step form but the summary's is the call of one of them.
+function obe(rozdel, poradi, formy) {
   const pouzite = new Set();
-  const kod = { rozdel: vyber(rozdel, 'rozdel_po_krocich'), poradi: vyber(poradi, 'k_max_po_krocich') };
+  const kod = { rozdel: vyber(rozdel, 'rozdel_po_krocich', formy), poradi: vyber(poradi, 'k_max_po_krocich', formy) };
+  for (const { nazev } of formy) {
+    const druh = nazev.split(':')[0];
+    const v = Object.values(kod).filter((k) => Object.keys(k.kroky).some((x) => x.split(':')[0] === druh)).length;
+    if (druh !== 'souhrn' && v !== 1) chyba('the call kroky.' + druh + '( is on ' + (v ? 'both routines\' lines' : 'no line') + ', not on one');
+  }
   for (const k of Object.values(kod)) k.cesky = cesky(k.radky, pouzite);
   const navic = Object.keys(CESKY).filter((t) => !pouzite.has(t));
   if (navic.length) chyba('Czech for no comment in the routines: "' + navic.join('", "') + '"');
   return kod;
 }
 
+// The step forms, from the page's fakta.js as the build made it.
+function formyZFakt(soubor) {
+  const okno = {};
+  require('vm').runInNewContext(fs.readFileSync(soubor, 'utf8'), { window: okno });
+  return okno.stranka.fakta.formy;
+}
+
 if (require.main === module) {
-  const [rozdelH, poradiH] = process.argv.slice(2);
+  const [faktaJs, rozdelH, poradiH] = process.argv.slice(2);
   try {
-    const kod = obe(fs.readFileSync(rozdelH, 'utf8'), fs.readFileSync(poradiH, 'utf8'));
+    const kod = obe(fs.readFileSync(rozdelH, 'utf8'), fs.readFileSync(poradiH, 'utf8'), formyZFakt(faktaJs));
     process.stdout.write('// The routines\' code, from rozdel/rozdel.h and poradi/poradi.h (web/kod.cjs).\n'
       + '(window.stranka = window.stranka || {}).zdrojak = ' + JSON.stringify(kod, null, 1) + ';\n');
   } catch (e) {

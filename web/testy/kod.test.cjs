@@ -9,7 +9,13 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { vyber, obe } = require('../kod.cjs');
+const { vyber: vyberS, obe: obeS } = require('../kod.cjs');
+const { fakta } = require('./stranka.cjs');
+
+// (With the step forms as the build gives them.)
+const FORMY = fakta().formy;
+const vyber = (text, nazev) => vyberS(text, nazev, FORMY);
+const obe = (rozdel, poradi) => obeS(rozdel, poradi, FORMY);
 
 const KOREN = path.join(__dirname, '..', '..');
 const ROZDEL = fs.readFileSync(path.join(KOREN, 'rozdel', 'rozdel.h'), 'utf8');
@@ -51,11 +57,13 @@ test('a call it cannot place stops the build, naming the call', () => {
   const dvakrat = ROZDEL.replace('kroky.vymena(i, j, p);', 'kroky.vymena(i, j, p);\n                kroky.vymena(i, j, p);');
   assert.throws(() => vyber(dvakrat, 'rozdel_po_krocich'), /kroky\.vymena\( is on 2 lines/);
   assert.throws(() => vyber(PORADI.replace('verdikt::mensi, min, max', 'v, min, max'), 'k_max_po_krocich'),
-    /kroky\.kandidat\( … verdikt::mensi is on no line/);
+    /kroky\.kandidat\( … ::mensi is on no line/);
   // (And so the build: the tool exits with the message.)
   const kopie = path.join(fs.mkdtempSync(path.join(require('os').tmpdir(), 'prvky-kod-')), 'rozdel.h');
   fs.writeFileSync(kopie, ROZDEL.replace('kroky.konec_kola(i, j, vpravo, vlevo);', ''));
-  const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'kod.cjs'), kopie, path.join(KOREN, 'poradi', 'poradi.h')]);
+  const faktaJs = path.join(path.dirname(kopie), 'fakta.js');
+  fs.writeFileSync(faktaJs, spawnSync(process.env.PRVKY_FAKTA, [path.join(KOREN, 'examples', 'cisla.txt')]).stdout);
+  const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'kod.cjs'), faktaJs, kopie, path.join(KOREN, 'poradi', 'poradi.h')]);
   fs.rmSync(path.dirname(kopie), { recursive: true, force: true });
   assert.notEqual(r.status, 0);
   assert.match(r.stderr.toString(), /kroky\.konec_kola\( is on no line/);
