@@ -122,6 +122,10 @@
     return {
       nazev, metoda, argumenty, sKroky, drzi, soubor,
       ctenar: cteni.novyCtenar({ relistuje: metoda.preusporadava, sKroky }),
+      // What of the reader's findings has been shown: the array as last
+      // listed, the latest answers (as many as the reader keeps), the
+      // run's counts so far.
+      videno: { klice: [], odpovedi: [], porovnani: 0, vymeny: 0 },
       vystup: '',                // standard output so far, each byte a character
       stav: null,                // the exit status, or 'preruseno'
       skoncil: false,

@@ -93,19 +93,13 @@
     return -1;
   }
 
-  // The answer in a held text, once its question line is whole: { k,
-  // odpoved }, or null.
-  function otazkaV(text) {
-    const konec = text.indexOf('\n');
-    if (konec < 0) return null;
-    const r = radek(text.slice(0, konec));
-    return r && r.druh === 'otazka' ? r : null;
-  }
-
   // A run's reader: it is given the output as it comes, in pieces of any
-  // size, and gives back what became whole:
-  //   { druh: 'vypis', klice }    a listing outside an answer (the first)
-  //   { druh: 'odpoved', odpoved } an answer complete
+  // size, and gives back what became whole, each with the position in the
+  // output (in characters, a byte each) where the line that made it ends:
+  //   { druh: 'vypis', klice, pozice }     a listing outside an answer (the first)
+  //   { druh: 'otazka', odpoved, pozice }  an answer's question line: its k and
+  //                                        answer known, its steps to come
+  //   { druh: 'odpoved', odpoved, pozice } an answer complete
   // `relistuje`: the program lists the array after each answer; `sKroky`:
   // it was run with --kroky, so a summary line ends each answer's steps.
   function novyCtenar({ relistuje, sKroky, drzet = 100 }) {
@@ -118,6 +112,8 @@
       rozpracovana: null,
       odmitnuti: null, // why the key file was refused, when it was
       zbytek: '',      // a line not yet ended
+      pozice: 0,       // where the last line read ends
+      drzet,
     };
 
     function dokonci(o, udalosti) {
@@ -125,7 +121,7 @@
       if (!o.potom) o.potom = o.pred;
       c.porovnani += o.porovnani || 0;
       c.vymeny += o.vymeny || 0;
-      udalosti.push({ druh: 'odpoved', odpoved: o });
+      udalosti.push({ druh: 'odpoved', odpoved: o, pozice: c.pozice });
     }
 
     function zpracuj(r, udalosti) {
@@ -138,6 +134,7 @@
         c.odpovedi.push(nova);
         if (c.odpovedi.length > drzet) c.odpovedi.shift();
         c.rozpracovana = nova;
+        udalosti.push({ druh: 'otazka', odpoved: nova, pozice: c.pozice });
         if (!sKroky && !relistuje) dokonci(nova, udalosti);
       } else if (o && r.druh !== 'vypis') {
         o.kroky.push(r);
@@ -154,7 +151,7 @@
           o.potom = r.klice;
           dokonci(o, udalosti);
         } else {
-          udalosti.push({ druh: 'vypis', klice: r.klice });
+          udalosti.push({ druh: 'vypis', klice: r.klice, pozice: c.pozice });
         }
       }
       // (Anything else, a step line outside an answer among it, is left.)
@@ -167,6 +164,7 @@
       while ((konec = c.zbytek.indexOf('\n')) >= 0) {
         const r = radek(c.zbytek.slice(0, konec));
         c.zbytek = c.zbytek.slice(konec + 1);
+        c.pozice += konec + 1;
         if (r) zpracuj(r, udalosti);
       }
       return udalosti;
@@ -220,7 +218,7 @@
     return s.druh;
   }
 
-  return { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, otazkaV, novyCtenar, stavy, radekKroku };
+  return { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, novyCtenar, stavy, radekKroku };
   }
 
   if (typeof module === 'object' && module.exports) module.exports = sestav;

@@ -17,15 +17,23 @@
   // What a run holds back, from the first byte of the held answer on: the
   // output's bytes once, in a buffer that doubles as it fills, and the
   // order of output, echo and errors as pieces over it. Output is counted
-  // in bytes from the run's start (positions). An answer is let out from
-  // the front, so it costs the same however much waits behind it.
-  function novaZadrz() {
+  // in bytes from where the holding began (positions). An answer is let
+  // out from the front, so it costs the same however much waits behind it.
+  // The run's reader `ctenar` (which has read the output up to `zaklad`,
+  // the holding's start in the run's output) reads the held bytes too,
+  // once each: no further than the next answer's start, when a mode asks
+  // what the held answer is, or as it is let out; what it finds is kept
+  // with the position where its line ends, and told when that is let out.
+  function novaZadrz(zaklad = 0, ctenar = null) {
     let bajty = new Uint8Array(4096);
     let posun = 0;   // the position of bajty[0]
     let zacatek = 0; // the first position still held
     let konec = 0;   // the position after the last
     let kusy = [];   // { kanal: 1, do } (output up to position `do`), or an echo or error piece
     let hlava = 0;   // the first piece still held
+    let cteno = 0;   // the position up to which the reader has read
+    let zaznamy = []; // what the reader found in what is held, in order
+    let prvni = 0;    // the first of them still held
 
     function misto(n) {
       if (konec - posun + n <= bajty.length) return;
@@ -42,16 +50,28 @@
       const i = cteni.zacatekOdpovediVBajtech(bajty.subarray(0, konec - posun), od + 1 - posun);
       return i < 0 ? -1 : i + posun;
     }
+    // The held answer read, up to the next answer's start or all that is held.
+    function precti() {
+      if (!ctenar) return;
+      const dalsi = dalsiOdpoved(zacatek);
+      const po = dalsi < 0 ? konec : dalsi;
+      if (po <= cteno) return;
+      for (const u of ctenar.pridej(text(cteno, po))) zaznamy.push(u);
+      cteno = po;
+    }
 
     return {
       zacatek: () => zacatek,
       konec: () => konec,
       drzeno: () => konec - zacatek,
       text,
-      // The held answer's question line, once it is whole, as text; or null.
-      radek() {
-        const i = bajty.subarray(zacatek - posun, konec - posun).indexOf(10);
-        return i < 0 ? null : text(zacatek, zacatek + i + 1);
+      // What the reader found of kind `druh` in the held answer so far
+      // (its question, `otazka`, once that line is whole; the answer
+      // complete, `odpoved`), or null.
+      zaznam(druh) {
+        precti();
+        for (let i = prvni; i < zaznamy.length; i++) if (zaznamy[i].druh === druh) return zaznamy[i];
+        return null;
       },
       pridej(kus) {
         if (kus.kanal !== 1) {
@@ -66,8 +86,10 @@
         else kusy.push({ kanal: 1, do: konec });
       },
       // Lets the held answer out, each piece to `ukaz`, in order, up to the
-      // next answer's start; whether that one is held now.
-      propust(ukaz) {
+      // next answer's start, and then what the reader found in it to
+      // `precteno`; whether the next answer is held now.
+      propust(ukaz, precteno = () => {}) {
+        precti();
         const dalsi = dalsiOdpoved(zacatek);
         const mez = dalsi < 0 ? Infinity : dalsi;
         for (; hlava < kusy.length; hlava++) {
@@ -87,6 +109,11 @@
         if (hlava > 1024 && hlava * 2 > kusy.length) {
           kusy = kusy.slice(hlava);
           hlava = 0;
+        }
+        for (; prvni < zaznamy.length && zaznamy[prvni].pozice - zaklad <= zacatek; prvni++) precteno(zaznamy[prvni]);
+        if (prvni > 64 && prvni * 2 > zaznamy.length) {
+          zaznamy = zaznamy.slice(prvni);
+          prvni = 0;
         }
         return dalsi >= 0;
       },
@@ -112,12 +139,15 @@
         return;
       }
       if (i > 0) ukaz(beh, { kanal: 1, text: kus.text.slice(0, i), bajty: kus.bajty.subarray(0, i) });
-      beh.zadrzeno = novaZadrz();
+      // (What was shown, a byte a character, is where the holding starts.)
+      beh.zadrzeno = novaZadrz(beh.vystup.length, beh.ctenar);
       beh.zadrzeno.pridej({ kanal: 1, bajty: kus.bajty.subarray(i) });
       udalosti.zadrzeno(panel, beh);
     }
 
-    function ukaz(beh, kus) {
+    // (`precist`: the reader reads it now; what is let out of the store it
+    // has read already.)
+    function ukaz(beh, kus, precist = true) {
       if (kus.kanal === 2) {
         // Standard error shows in red and is no part of the output.
         tty.piste('\x1b[31m');
@@ -126,7 +156,7 @@
       } else if (kus.kanal === 1) {
         beh.vystup += kus.text;
         tty.piste(kus.bajty);
-        for (const u of beh.ctenar.pridej(kus.text)) precteno(beh, u);
+        if (precist) for (const u of beh.ctenar.pridej(kus.text)) precteno(beh, u);
       } else {
         tty.piste(kus.text);
       }
@@ -138,7 +168,7 @@
       const beh = panel.beh;
       if (!beh || !beh.zadrzeno) return;
       const zadrz = beh.zadrzeno;
-      if (zadrz.propust((kus) => ukaz(beh, kus))) udalosti.zadrzeno(panel, beh);
+      if (zadrz.propust((kus) => ukaz(beh, kus, false), (u) => precteno(beh, u))) udalosti.zadrzeno(panel, beh);
       else if (beh.zadrzeno === zadrz) beh.zadrzeno = null;
       if (beh.poPropusteni) {
         const dal = beh.poPropusteni;
@@ -146,13 +176,20 @@
         dal();
       }
     };
+    // What the reader found of kind `druh` in the answer held back, or null.
+    const zadrzeny = (druh) => (panel.beh && panel.beh.zadrzeno ? panel.beh.zadrzeno.zaznam(druh) : null);
     // The answer held back, once its question line is whole: { k, odpoved }.
     const zadrzenaOtazka = () => {
-      const radek = panel.beh && panel.beh.zadrzeno ? panel.beh.zadrzeno.radek() : null;
-      return radek === null ? null : cteni.otazkaV(radek);
+      const u = zadrzeny('otazka');
+      return u ? { k: u.odpoved.k, odpoved: u.odpoved.odpoved } : null;
+    };
+    // The answer held back, its record, once it is whole; or null.
+    const zadrzenaOdpoved = () => {
+      const u = zadrzeny('odpoved');
+      return u ? u.odpoved : null;
     };
 
-    return { vydej, propust, zadrzenaOtazka };
+    return { vydej, propust, zadrzenaOtazka, zadrzenaOdpoved };
   }
 
   // The question field of `panel`: its line goes to the run as the same
@@ -209,25 +246,38 @@
       dal();
     }
 
-    const { vydej, propust, zadrzenaOtazka } = brana(panel, tty, udalosti, (beh, u) => precteno(beh, u));
+    const { vydej, propust, zadrzenaOtazka, zadrzenaOdpoved } = brana(panel, tty, udalosti, (beh, u) => precteno(beh, u));
     panel.propust = propust;
     panel.zadrzenaOtazka = zadrzenaOtazka;
+    panel.zadrzenaOdpoved = zadrzenaOdpoved;
 
     // -- what the reader found --------------------------------------------
 
+    // What the reader found, told as the output that made it is shown: the
+    // run's shown state (beh.videno) follows it, and nothing else of the
+    // page reads the reader's own, which may be ahead of it by a held answer.
     function precteno(beh, u) {
+      const videno = beh.videno;
+      if (u.druh === 'otazka') return;
       if (u.druh === 'vypis') {
+        videno.klice = u.klice;
         // (The listing a run opens with, drawn in the next frame, unless an
         // exercise holds the bars by then: a link's first question may be
         // in the same output.)
         if (!beh.naplanovanaOdpoved) {
           requestAnimationFrame(() => {
-            if (beh === panel.beh && hrac.nicNeukazano() && !udalosti.zamceno(panel)) hrac.kresli({ poradi: beh.ctenar.klice }, false);
+            if (beh === panel.beh && hrac.nicNeukazano() && !udalosti.zamceno(panel)) hrac.kresli({ poradi: videno.klice }, false);
           });
         }
         return;
       }
-      udalosti.odpoved(panel, beh, u.odpoved);
+      const o = u.odpoved;
+      videno.odpovedi.push(o);
+      if (videno.odpovedi.length > beh.ctenar.drzet) videno.odpovedi.shift();
+      videno.klice = o.potom;
+      videno.porovnani += o.porovnani || 0;
+      videno.vymeny += o.vymeny || 0;
+      udalosti.odpoved(panel, beh, o);
       // An answer is shown once the terminal has drawn it, once a frame at
       // most: answers that come faster are kept and can be chosen, but
       // only the latest is drawn and announced.
@@ -240,7 +290,7 @@
       const beh = panel.beh;
       if (!beh) return;
       beh.naplanovanaOdpoved = false;
-      const odpovedi = beh.ctenar.odpovedi;
+      const { odpovedi } = beh.videno;
       if (odpovedi.length === 0) return;
       const o = odpovedi[odpovedi.length - 1];
       napis(oznameni, () => t('oznameni', o.k, o.odpoved));

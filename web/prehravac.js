@@ -262,7 +262,7 @@
       el('popis-kroku').dataset.fakta = JSON.stringify(texty.faktaKroku(s, o));
       const vymeny = (v) => (b.metoda.preusporadava ? v : null);
       el('pocitadla').textContent = o.porovnani === null ? ''
-        : t('pocitadla', t('pocty', o.porovnani, vymeny(o.vymeny)), t('pocty', b.ctenar.porovnani, vymeny(b.ctenar.vymeny)));
+        : t('pocitadla', t('pocty', o.porovnani, vymeny(o.vymeny)), t('pocty', b.videno.porovnani, vymeny(b.videno.vymeny)));
     }
 
     // The answers that can be chosen: those complete. At the projector
@@ -270,7 +270,7 @@
     function vypisOtazky() {
       const b = beh();
       const skryte = document.body.classList.contains('promitani');
-      otazky.replaceChildren(...(b ? b.ctenar.odpovedi : []).filter((x) => x.potom).map((x) => {
+      otazky.replaceChildren(...(b ? b.videno.odpovedi : []).filter((x) => x.potom).map((x) => {
         const moznost = document.createElement('option');
         moznost.value = String(x.cislo);
         moznost.textContent = t('volba-otazky', x.cislo, x.k, x.odpoved, skryte);
@@ -316,7 +316,7 @@
     otazky.addEventListener('change', () => {
       zastav();
       const b = beh();
-      zobraz(b && b.ctenar.odpovedi.find((x) => x.cislo === Number(otazky.value)), Infinity, false);
+      zobraz(b && b.videno.odpovedi.find((x) => x.cislo === Number(otazky.value)), Infinity, false);
     });
 
     // Keys while focus is in the player. The range and the list keep their

@@ -202,34 +202,11 @@
       napoveda.classList.toggle('chyba-tahu', chyba);
     };
     const { pocty } = skore;
-    // The answer being made: its record (read from the held text), its
-    // states, the one shown, and this move's errors so far.
+    // The answer being made: its record (as the run's reader read it from
+    // the held output, panel.zadrzenaOdpoved), its states, the one shown,
+    // and this move's errors so far.
     let cviceni = null;
     let zapnuto = false;
-    // The held answer read so far: what holds it, from where, and how far.
-    let cteno = null;
-
-    // The held answer's record, once it is whole; what came since the last
-    // look is read, no more.
-    function ctiZadrzene() {
-      const beh = panel.beh;
-      const z = beh.zadrzeno;
-      if (!cteno || cteno.z !== z || cteno.od !== z.zacatek()) {
-        const ctenar = cteni.novyCtenar({ relistuje: beh.metoda.preusporadava, sKroky: true });
-        ctenar.klice = beh.ctenar.klice;
-        cteno = { z, od: z.zacatek(), kam: z.zacatek(), ctenar };
-      }
-      for (; cteno.kam < z.konec(); cteno.kam += 4096) {
-        const kam = Math.min(cteno.kam + 4096, z.konec());
-        const u = cteno.ctenar.pridej(z.text(cteno.kam, kam)).find((x) => x.druh === 'odpoved');
-        if (u) {
-          cteno = null;
-          return u.odpoved;
-        }
-      }
-      cteno.kam = z.konec();
-      return null;
-    }
 
     const hrac = panel.hrac;
     const prehravac = panel.koren.querySelector('#prehravac');
@@ -347,7 +324,7 @@
       // Output held: once the held answer is whole, its exercise starts.
       zadrzeno() {
         if (!zapnuto || cviceni) return;
-        const o = ctiZadrzene();
+        const o = panel.zadrzenaOdpoved();
         if (!o) return;
         cviceni = { o, st: cteni.stavy(o), x: 0, chyb: 0 };
         sloupce.zrus();
@@ -383,7 +360,6 @@
       // held it, and no move or shown step counts any more.
       preruseno() {
         cviceni = null;
-        cteno = null;
         sloupce.zrus();
         povol();
         tlacitkaSloupcu();

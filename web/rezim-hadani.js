@@ -74,7 +74,7 @@
       if (ceka || poradiCeka) return;
       const o = panel.zadrzenaOtazka();
       if (!o) return;
-      ceka = { k: o.k, odpoved: o.odpoved, klicu: panel.beh.ctenar.klice.length };
+      ceka = { k: o.k, odpoved: o.odpoved, klicu: panel.beh.videno.klice.length };
       const k = ceka.k;
       napis(vyzva, () => t('vyzva-otazka', k));
       tip.value = '';
@@ -124,7 +124,7 @@
         poradiCeka = null;
       } else {
         const kusy = tipPoradi.value.trim().split(/\s*[,\s]\s*/).filter((x) => x !== '');
-        const klicu = panel.beh.ctenar.klice.length;
+        const klicu = panel.beh.videno.klice.length;
         if (kusy.length !== klicu || kusy.some((x) => !/^[+-]?\d+$/.test(x))) {
           hodnot(hodnoceniPoradi, '', () => t('vypis-chybny', klicu));
           tipPoradi.focus();

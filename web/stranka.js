@@ -376,7 +376,7 @@
       hadani.zkontrolujKonec();
       if (odkaz.has('krok') && !rezim().drzi) {
         dozen();
-        const odpovedi = b.ctenar.odpovedi;
+        const odpovedi = b.videno.odpovedi;
         const cislo = Number(odkaz.get('otazka'));
         const o = odpovedi.find((x) => odkaz.has('otazka') && x.cislo === cislo && x.potom) || odpovedi[odpovedi.length - 1];
         ukazKrok(p, o, odkaz.get('krok'));

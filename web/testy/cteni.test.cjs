@@ -31,7 +31,7 @@ function precti(u, po = 0) {
   const text = '\x1b[H\x1b[2J' + u.vystup;
   const udalosti = [];
   for (let i = 0; i < text.length; i += po || text.length) udalosti.push(...c.pridej(text.slice(i, i + (po || text.length))));
-  return { c, udalosti };
+  return { c, udalosti, text };
 }
 
 const druhy = (o) => o.kroky.map((k) => k.druh).join(' ');
@@ -41,24 +41,36 @@ const zaznamy = (odpovedi) => odpovedi.map(({ stavy, ...o }) => o);
 test('every session: every step line known, and pieces read as the whole', () => {
   for (const soubor of fs.readdirSync(UKAZKY).filter((f) => f.endsWith('.txt'))) {
     const u = ukazka(soubor.slice(0, -4));
-    const { c, udalosti } = precti(u);
+    const { c, udalosti, text } = precti(u);
     for (const o of c.odpovedi) {
       for (const k of o.kroky) assert.notEqual(k.druh, 'krok', soubor + ': a step line of no known form: ' + k.text);
       assert.equal(cteni.stavy(o).length, o.kroky.length ? o.kroky.length + 1 : 1, soubor + ': a state a step, and step 0');
     }
     const otazek = (u.vystup.match(/ hledam /g) || []).length;
     assert.equal(udalosti.filter((x) => x.druh === 'odpoved').length, otazek, soubor + ': each answer complete once');
+    assert.equal(udalosti.filter((x) => x.druh === 'otazka').length, otazek, soubor + ': each question told once');
+    // Each told with where the line that made it ends, in order: a
+    // question at its own line's end, the rest where they came whole.
+    let pred = 0;
+    for (const x of udalosti) {
+      assert.ok(x.pozice >= pred && text[x.pozice - 1] === '\n', soubor + ': ' + x.druh + ' at ' + x.pozice);
+      if (x.druh === 'otazka') assert.match(text.slice(0, x.pozice), new RegExp(' hledam ' + x.odpoved.k + ' nejvetsi prvek: [^\n]*\n$'));
+      pred = x.pozice;
+    }
     for (const po of [1, 7, 100]) {
       const kusy = precti(u, po);
       assert.deepEqual(zaznamy(kusy.c.odpovedi), zaznamy(c.odpovedi), soubor + ': in pieces of ' + po);
-      assert.deepEqual(kusy.udalosti.map((x) => x.druh), udalosti.map((x) => x.druh), soubor + ': the same events in pieces of ' + po);
+      assert.deepEqual(kusy.udalosti.map((x) => x.druh + ' ' + x.pozice), udalosti.map((x) => x.druh + ' ' + x.pozice),
+        soubor + ': the same events, at the same places, in pieces of ' + po);
     }
   }
 });
 
 test('rozdel with its steps', () => {
   const { c, udalosti } = precti(ukazka('rozdel-kroky'));
-  assert.deepEqual(udalosti[0], { druh: 'vypis', klice: '5,3,8,1,9,2,7,4,6,10'.split(',') }, 'the opening listing');
+  const { pozice, ...vypis } = udalosti[0];
+  assert.deepEqual(vypis, { druh: 'vypis', klice: '5,3,8,1,9,2,7,4,6,10'.split(',') }, 'the opening listing');
+  assert.equal(pozice, '\x1b[H\x1b[2J5,3,8,1,9,2,7,4,6,10\n'.length, 'where its line ends');
   const [k3, k7, k0, znovu] = c.odpovedi;
   assert.deepEqual([k3.k, k3.odpoved, k3.porovnani, k3.vymeny], [3, '8', 11, 3]);
   assert.equal(druhy(k3), 'usek vymena vymena vymena konec_kola souhrn');
@@ -148,9 +160,12 @@ test('a held answer: where it starts, and its question once whole', () => {
   const text = '\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni): hledam 3 nejvetsi prvek: 8\n';
   const od = cteni.zacatekOdpovedi(text);
   assert.equal(text.slice(od, od + 8), ' hledam ');
-  assert.equal(cteni.otazkaV(text.slice(od, -1)), null, 'not before its line ends');
-  assert.deepEqual(cteni.otazkaV(text.slice(od)), { druh: 'otazka', k: 3, odpoved: '8' });
-  assert.deepEqual(cteni.otazkaV(' hledam -7 nejvetsi prvek: takovy prvek neexistuje\n'), { druh: 'otazka', k: -7, odpoved: null });
+  const c = cteni.novyCtenar({ relistuje: true, sKroky: true });
+  assert.deepEqual(c.pridej(text.slice(0, -1)), [], 'not before its line ends');
+  const [u] = c.pridej('\n');
+  assert.deepEqual([u.druh, u.odpoved.k, u.odpoved.odpoved, u.pozice], ['otazka', 3, '8', text.length]);
+  const [n] = c.pridej(' hledam -7 nejvetsi prvek: takovy prvek neexistuje\n');
+  assert.deepEqual([n.druh, n.odpoved.k, n.odpoved.odpoved], ['otazka', -7, null]);
   // In bytes, as the gate holds them: from a position on, the next start.
   const bajty = Buffer.from(text + text, 'latin1');
   assert.deepEqual([0, od, od + 1, text.length + od + 1].map((x) => cteni.zacatekOdpovediVBajtech(bajty, x)),

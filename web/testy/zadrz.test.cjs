@@ -12,45 +12,57 @@ const path = require('path');
 const vm = require('vm');
 const cteni = require('./stranka.cjs').cteni();
 
-// The store as panel.js makes it, in a window of its own.
-function novaZadrz() {
+// The store as panel.js makes it, in a window of its own (with the run's
+// reader `ctenar`, from position `zaklad` of the run's output).
+function novaZadrz(zaklad, ctenar) {
   const latin1 = (b) => String.fromCharCode(...b);
   const okno = { stranka: { fakta: {}, cteni, texty: {}, terminal: {}, beh: { latin1 }, prehravac: {} } };
   vm.runInNewContext(fs.readFileSync(path.join(__dirname, '..', 'panel.js'), 'utf8'), { window: okno });
-  return okno.stranka.panel.novaZadrz();
+  return okno.stranka.panel.novaZadrz(zaklad, ctenar);
 }
 const bajty = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 const vystup = (text) => ({ kanal: 1, bajty: bajty(text) });
 
-// Everything let out by one propust, as [kanal, text] pieces, and whether
-// the next answer is held.
+// Everything let out by one propust, as [kanal, text] pieces, what the
+// reader found in it (its kinds and k), and whether the next answer is held.
 function propust(z) {
-  const ven = [];
-  const dalsi = z.propust((k) => ven.push([k.kanal, k.kanal === 1 ? String.fromCharCode(...k.bajty) : k.text]));
-  return { ven, dalsi };
+  const ven = [], precteno = [];
+  const dalsi = z.propust((k) => ven.push([k.kanal, k.kanal === 1 ? String.fromCharCode(...k.bajty) : k.text]),
+    (u) => precteno.push(u.druh + ' ' + u.odpoved.k));
+  return { ven, precteno, dalsi };
 }
 
 const ODPOVED = (k, o) => ' hledam ' + k + ' nejvetsi prvek: ' + o + '\n' + ' 10, 9, 8\n\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):';
 
 test('one answer at a time, echo and errors in their order', () => {
-  const z = novaZadrz();
+  // (The reader of a run with no steps and no listing: an answer is whole
+  // with its question line. It has read what came before the holding.)
+  const ctenar = cteni.novyCtenar({ relistuje: false, sKroky: false });
+  const pred = '5,3,8\n\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):';
+  ctenar.pridej(pred);
+  const z = novaZadrz(pred.length, ctenar);
+  const otazka = () => (z.zaznam('otazka') || { odpoved: null }).odpoved;
   z.pridej(vystup(' hledam 3 nejv'));
-  assert.equal(z.radek(), null, 'no question line before its end');
+  assert.equal(otazka(), null, 'no question before its line ends');
   z.pridej(vystup('etsi prvek: 8\n 10, 9'));
-  assert.equal(z.radek(), ' hledam 3 nejvetsi prvek: 8\n');
+  assert.deepEqual([otazka().k, otazka().odpoved], [3, '8'], 'the held question, as the run\'s reader read it');
+  assert.equal(ctenar.celkem, 1, 'read no further than the held answer');
   z.pridej({ kanal: 0, text: '7\r\n' });
   z.pridej(vystup(', 8\n\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):'));
   z.pridej({ kanal: 2, text: 'chyba\n' });
   z.pridej(vystup(ODPOVED(7, 4)));
   const drzeno = z.drzeno();
+  assert.deepEqual([otazka().k, ctenar.celkem], [3, 1], 'the next answer, held too, not read before this one is let out');
   let r = propust(z);
   assert.deepEqual(r.ven, [[1, ' hledam 3 nejvetsi prvek: 8\n 10, 9'], [0, '7\r\n'],
     [1, ', 8\n\n Zadej k-ty nejvetsi prvek (-1 pro ukonceni):'], [2, 'chyba\n']], 'the first answer, up to the next');
+  assert.deepEqual(r.precteno, ['otazka 3', 'odpoved 3'], 'what was read in it, told as it is let out');
   assert.equal(r.dalsi, true, 'the next answer held');
   assert.equal(z.drzeno(), drzeno - r.ven.filter(([k]) => k === 1).reduce((n, [, t]) => n + t.length, 0));
-  assert.equal(z.radek(), ' hledam 7 nejvetsi prvek: 4\n', 'the next answer\'s question');
+  assert.equal(otazka().k, 7, 'the next answer\'s question');
   r = propust(z);
   assert.deepEqual(r.ven, [[1, ODPOVED(7, 4)]]);
+  assert.deepEqual(r.precteno, ['otazka 7', 'odpoved 7']);
   assert.equal(r.dalsi, false, 'nothing after it');
   assert.deepEqual([z.drzeno(), propust(z).ven], [0, []], 'empty, and nothing let out twice');
 });
