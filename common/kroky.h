@@ -154,7 +154,7 @@ private:
 // outcome (`kind:variant`, as the page names it), each its words as
 // printed and between them the step's fields, one name each, the page's
 // own. A line is two spaces, the form, and its end. pis_kroky prints from
-// here; web/fakta.cpp hands the table to the page, whose reader makes its
+// here; web/sestaveni/fakta.cpp hands the table to the page, whose reader makes its
 // patterns of it: a step line's words change here and nowhere else.
 enum class pole_kroku : unsigned char {
     zadne,     // no field after the words: the form's end

@@ -28,7 +28,7 @@ struct volba_pivotu {
     // The random rule's generator (a 32-bit LCG), set from --seed: the same
     // seed gives the same pivots on every platform.
     std::uint32_t stav = 1;
-    // The seeds there are (the page is told them: web/fakta.cpp).
+    // The seeds there are (the page is told them: web/sestaveni/fakta.cpp).
     static constexpr unsigned long long nejvetsi_seminko = 0xffffffffull;
 
     // The pivot's position for the round min..max (min < max) towards

@@ -1,7 +1,7 @@
 #ifndef PROGRAMY_H
 #define PROGRAMY_H
 
-// What the question loop, --help and the page (web/fakta.cpp) know of each
+// What the question loop, --help and the page (web/sestaveni/fakta.cpp) know of each
 // program besides its selection routine.
 struct popis_programu {
     const char *nazev;

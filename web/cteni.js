@@ -210,7 +210,7 @@
   }
 
   // The line of the routine a state of `stavy` comes from, by the name its
-  // call has in the routine's code (web/kod.cjs): its step's kind, a
+  // call has in the routine's code (web/sestaveni/kod.cjs): its step's kind, a
   // verdict's own line, the return of an answer or of none.
   function radekKroku(s, o) {
     if (s.druh === 'kandidat') return 'kandidat:' + s.krok.verdikt;

@@ -1,7 +1,7 @@
 // Keeps the page for use without a network. Online, every file comes from
 // the server, checked with it (and is kept); offline, from what was kept. One cache
 // a build of the site, named after a hash of its files; older ones go.
-// (sestav.cjs writes ahead of it VERZE, the cache's name, and SOUBORY,
+// (sestaveni/sestav.cjs writes ahead of it VERZE, the cache's name, and SOUBORY,
 // the site's files.)
 /* global VERZE, SOUBORY */
 self.addEventListener('install', (e) => {

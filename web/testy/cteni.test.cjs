@@ -3,7 +3,7 @@
 // steps as records, and the states the bars show, as worked out by hand
 // from the lines. A step line the reader does not know fails here.
 // Usage: node --test cteni.test.cjs    (PRVKY_UKAZKY: the folder of sessions;
-//        PRVKY_FAKTA: web/fakta.cpp built)
+//        PRVKY_FAKTA: web/sestaveni/fakta.cpp built)
 'use strict';
 
 const { test } = require('node:test');

@@ -1,4 +1,4 @@
-// What web/fakta.cpp prints for the page, from the programs' C++, built for
+// What web/sestaveni/fakta.cpp prints for the page, from the programs' C++, built for
 // this machine (PRVKY_FAKTA): a script that sets window.stranka.fakta to
 // what the README and the manual pages say of the key file and the
 // programs, and its refusals, each with status 1 and a word on standard

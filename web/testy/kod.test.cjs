@@ -1,5 +1,5 @@
 // The routines' code as the page's code panel takes it from their headers
-// (web/kod.cjs): the whole routine, each step's line where its call is, and
+// (web/sestaveni/kod.cjs): the whole routine, each step's line where its call is, and
 // a header it cannot place refused, naming the call.
 // Usage: node --test kod.test.cjs
 'use strict';
@@ -9,7 +9,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const { vyber: vyberS, obe: obeS } = require('../kod.cjs');
+const { vyber: vyberS, obe: obeS } = require('../sestaveni/kod.cjs');
 const { fakta } = require('./stranka.cjs');
 
 // (With the step forms as the build gives them.)
@@ -63,7 +63,7 @@ test('a call it cannot place stops the build, naming the call', () => {
   fs.writeFileSync(kopie, ROZDEL.replace('kroky.konec_kola(i, j, vpravo, vlevo);', ''));
   const faktaJs = path.join(path.dirname(kopie), 'fakta.js');
   fs.writeFileSync(faktaJs, spawnSync(process.env.PRVKY_FAKTA, [path.join(KOREN, 'examples', 'cisla.txt')]).stdout);
-  const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'kod.cjs'), faktaJs, kopie, path.join(KOREN, 'poradi', 'poradi.h')]);
+  const r = spawnSync(process.execPath, [path.join(__dirname, '..', 'sestaveni', 'kod.cjs'), faktaJs, kopie, path.join(KOREN, 'poradi', 'poradi.h')]);
   fs.rmSync(path.dirname(kopie), { recursive: true, force: true });
   assert.notEqual(r.status, 0);
   assert.match(r.stderr.toString(), /kroky\.konec_kola\( is on no line/);

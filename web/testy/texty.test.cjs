@@ -1,7 +1,7 @@
 // The page's counted words in their forms for the numbers a learner meets
 // (0, 1, 2 to 4, 5 and up, 21), in Czech and English: each sentence that
 // counts, with the case its words take there.
-// Usage: node --test texty.test.cjs   (PRVKY_FAKTA: web/fakta.cpp built)
+// Usage: node --test texty.test.cjs   (PRVKY_FAKTA: web/sestaveni/fakta.cpp built)
 'use strict';
 
 const { test } = require('node:test');

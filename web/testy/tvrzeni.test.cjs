@@ -6,7 +6,7 @@
 // answer). The answer itself is known here from the keys, not from what
 // the program printed.
 // Usage: node --test tvrzeni.test.cjs
-//   (PRVKY_ROZDEL, PRVKY_PORADI: the programs; PRVKY_FAKTA: web/fakta.cpp's)
+//   (PRVKY_ROZDEL, PRVKY_PORADI: the programs; PRVKY_FAKTA: web/sestaveni/fakta.cpp's)
 'use strict';
 
 const { test } = require('node:test');

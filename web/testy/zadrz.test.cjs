@@ -2,7 +2,7 @@
 // comes out byte for byte and in its order with echo and errors, one
 // answer at a time, however the output was cut into pieces and however
 // large the store had to grow.
-// Usage: node --test zadrz.test.cjs   (PRVKY_FAKTA: web/fakta.cpp built)
+// Usage: node --test zadrz.test.cjs   (PRVKY_FAKTA: web/sestaveni/fakta.cpp built)
 'use strict';
 
 const { test } = require('node:test');

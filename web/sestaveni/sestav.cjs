@@ -184,5 +184,5 @@ function otiskni() {
   return `'use strict';
 const VERZE = 'prvky-${otisk.digest('hex').slice(0, 16)}';
 const SOUBORY = ${JSON.stringify(['./', ...soubory])};
-` + fs.readFileSync(path.join(__dirname, 'sw.js'), 'utf8');
+` + fs.readFileSync(path.join(__dirname, '..', 'sw.js'), 'utf8');
 }

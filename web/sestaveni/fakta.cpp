@@ -60,7 +60,7 @@ int main(int argc, char **argv) {
     priklad[n] = '\0';
 
     std::printf("// What the page knows of the key file and the programs, made by the\n"
-                "// build from their C++ (web/fakta.cpp): not to be edited.\n"
+                "// build from their C++ (web/sestaveni/fakta.cpp): not to be edited.\n"
                 "'use strict';\n"
                 "window.stranka = window.stranka || {};\n"
                 "window.stranka.fakta = {\n"

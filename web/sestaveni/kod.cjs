@@ -169,7 +169,7 @@ if (require.main === module) {
   const [faktaJs, rozdelH, poradiH] = process.argv.slice(2);
   try {
     const kod = obe(fs.readFileSync(rozdelH, 'utf8'), fs.readFileSync(poradiH, 'utf8'), formyZFakt(faktaJs));
-    process.stdout.write('// The routines\' code, from rozdel/rozdel.h and poradi/poradi.h (web/kod.cjs).\n'
+    process.stdout.write('// The routines\' code, from rozdel/rozdel.h and poradi/poradi.h (web/sestaveni/kod.cjs).\n'
       + '(window.stranka = window.stranka || {}).zdrojak = ' + JSON.stringify(kod, null, 1) + ';\n');
   } catch (e) {
     if (!e.kod) throw e;
