@@ -5,369 +5,367 @@
 // round's end, as one of four words; the rounds themselves are given.
 // poradi: the verdict on each position's key. Nothing is worked out here:
 // a move is right when it is what the held line says.
-'use strict';
+import { cteni } from '../stranka/cteni.js';
+import { t, napis, popisKroku } from '../stranka/texty.js';
+import * as prehravacModul from '../stranka/prehravac.js';
 
-(() => {
-  const { cteni, texty, prehravac: prehravacModul } = window.stranka;
-  const { t, napis } = texty;
-  const prvek = (id) => document.getElementById(id);
+const prvek = (id) => document.getElementById(id);
 
-  // The buttons of the moves that are no pair of bars, and what each says.
-  const KONEC_KOLA = { 'dal-vlevo': 'dal_vlevo', 'dal-vpravo': 'dal_vpravo', nalezeno: 'nalezeno', znovu: 'znovu' };
-  const VERDIKTY = { 'mimo-okno': 'mimo_okno', 'je-to-on': 'je_to_on', 'je-mensi': 'mensi', 'je-vetsi': 'vetsi' };
-  const TAHY = ['vymena', 'konec_kola', 'kandidat', 'mimo_okno'];
+// The buttons of the moves that are no pair of bars, and what each says.
+const KONEC_KOLA = { 'dal-vlevo': 'dal_vlevo', 'dal-vpravo': 'dal_vpravo', nalezeno: 'nalezeno', znovu: 'znovu' };
+const VERDIKTY = { 'mimo-okno': 'mimo_okno', 'je-to-on': 'je_to_on', 'je-mensi': 'mensi', 'je-vetsi': 'vetsi' };
+const TAHY = ['vymena', 'konec_kola', 'kandidat', 'mimo_okno'];
 
-  // The bars in `pole` as buttons while `chce()` says a pair is wanted,
-  // each named by its position and key; one of them is the cursor the
-  // arrows move. Two picked (the same bar twice is an exchange of a key
-  // with itself) are handed to `vybrano(a, b)`, the smaller first.
-  function novyVyber(pole, chce, vybrano) {
-    let vybrany = null; // the first bar of a pair picked
-    let kurzor = 0;
+// The bars in `pole` as buttons while `chce()` says a pair is wanted,
+// each named by its position and key; one of them is the cursor the
+// arrows move. Two picked (the same bar twice is an exchange of a key
+// with itself) are handed to `vybrano(a, b)`, the smaller first.
+function novyVyber(pole, chce, vybrano) {
+  let vybrany = null; // the first bar of a pair picked
+  let kurzor = 0;
 
-    function tlacitka() {
-      const bary = [...pole.children];
-      const vyber = chce();
-      pole.setAttribute('role', vyber ? 'group' : 'img');
-      kurzor = Math.max(0, Math.min(bary.length - 1, kurzor));
-      bary.forEach((e, i) => {
-        if (vyber) {
-          e.setAttribute('role', 'button');
-          e.setAttribute('aria-pressed', String(vybrany === i));
-          e.tabIndex = i === kurzor ? 0 : -1;
-        } else {
-          for (const a of ['role', 'aria-pressed', 'tabindex']) e.removeAttribute(a);
-        }
-        e.toggleAttribute('data-kurzor', vyber && i === kurzor);
-        e.toggleAttribute('data-vybrany', vyber && vybrany === i);
-        prehravacModul.oznac(e);
-      });
-    }
-
-    function vyber(i) {
-      if (!chce()) return;
-      kurzor = i;
-      if (vybrany === null) {
-        vybrany = i;
-        tlacitka();
-        pole.children[i].focus();
-        return;
+  function tlacitka() {
+    const bary = [...pole.children];
+    const vyber = chce();
+    pole.setAttribute('role', vyber ? 'group' : 'img');
+    kurzor = Math.max(0, Math.min(bary.length - 1, kurzor));
+    bary.forEach((e, i) => {
+      if (vyber) {
+        e.setAttribute('role', 'button');
+        e.setAttribute('aria-pressed', String(vybrany === i));
+        e.tabIndex = i === kurzor ? 0 : -1;
+      } else {
+        for (const a of ['role', 'aria-pressed', 'tabindex']) e.removeAttribute(a);
       }
-      const [a, b] = [vybrany, i].sort((x, y) => x - y);
-      vybrany = null;
-      vybrano(a, b);
-    }
-
-    pole.addEventListener('click', (e) => {
-      const bar = e.target.closest('.sloupec');
-      if (bar) vyber([...pole.children].indexOf(bar));
+      e.toggleAttribute('data-kurzor', vyber && i === kurzor);
+      e.toggleAttribute('data-vybrany', vyber && vybrany === i);
+      prehravacModul.oznac(e);
     });
-    // (The cursor is the bar with focus, however it got it: the arrows, a
-    // screen reader's own navigation, a click, a script.)
-    pole.addEventListener('focusin', (e) => {
-      const i = [...pole.children].indexOf(e.target);
-      if (i < 0 || !chce() || i === kurzor) return;
-      kurzor = i;
+  }
+
+  function vyber(i) {
+    if (!chce()) return;
+    kurzor = i;
+    if (vybrany === null) {
+      vybrany = i;
       tlacitka();
-    });
-    pole.addEventListener('keydown', (e) => {
-      if (!chce()) return;
-      const n = pole.children.length;
-      const posun = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
-      if (posun || e.key === 'Home' || e.key === 'End') {
-        e.preventDefault();
-        kurzor = e.key === 'Home' ? 0 : e.key === 'End' ? n - 1 : Math.max(0, Math.min(n - 1, kurzor + posun));
-        tlacitka();
-        pole.children[kurzor].focus();
-      } else if (e.key === ' ' || e.key === 'Enter') {
-        e.preventDefault();
-        const i = [...pole.children].indexOf(e.target);
-        vyber(i >= 0 ? i : kurzor);
-      }
-    });
-
-    return {
-      tlacitka,
-      zrus() { vybrany = null; },
-      na(i) { kurzor = i; },
-      zaostri() { if (pole.children[kurzor]) pole.children[kurzor].focus(); },
-    };
-  }
-
-  // The score in `el`: the moves made with no error and not shown, of all,
-  // with the errors and the steps shown as data.
-  function noveSkore(el, elChyb) {
-    const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 };
-    function ukaz() {
-      napis(el, () => t('skore-cviceni', pocty.bezPomoci, pocty.tahu));
-      el.dataset.chyby = String(pocty.chyby);
-      el.dataset.ukazano = String(pocty.ukazano);
-      elChyb.textContent = String(pocty.chyby);
+      pole.children[i].focus();
+      return;
     }
-    return {
-      pocty,
-      ukaz,
-      vynuluj() {
-        Object.assign(pocty, { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 });
-        ukaz();
-      },
-    };
+    const [a, b] = [vybrany, i].sort((x, y) => x - y);
+    vybrany = null;
+    vybrano(a, b);
   }
 
-  // Which controls the next move (`s`, the step it makes) takes.
-  function povolPro(s, pole) {
-    const druh = s ? s.druh : null;
-    prvek('tlacitka-kola').hidden = druh !== 'konec_kola';
-    prvek('tlacitka-verdiktu').hidden = !(druh === 'kandidat' || druh === 'mimo_okno');
-    prvek('ukaz-krok').disabled = !s;
-    pole.classList.toggle('vyber', druh === 'vymena');
-  }
-
-  // Focus on what the next move takes: the bar under the cursor, or the
-  // first of its buttons, the same each time (unless it is on the button
-  // that shows a step, to show another).
-  function zaostriPro(s, sloupce) {
-    if (!s || document.activeElement === prvek('ukaz-krok')) return;
-    if (s.druh === 'vymena') {
-      sloupce.zaostri();
-    } else {
-      prvek(s.druh === 'konec_kola' ? 'tlacitka-kola' : 'tlacitka-verdiktu').querySelector('button').focus();
+  pole.addEventListener('click', (e) => {
+    const bar = e.target.closest('.sloupec');
+    if (bar) vyber([...pole.children].indexOf(bar));
+  });
+  // (The cursor is the bar with focus, however it got it: the arrows, a
+  // screen reader's own navigation, a click, a script.)
+  pole.addEventListener('focusin', (e) => {
+    const i = [...pole.children].indexOf(e.target);
+    if (i < 0 || !chce() || i === kurzor) return;
+    kurzor = i;
+    tlacitka();
+  });
+  pole.addEventListener('keydown', (e) => {
+    if (!chce()) return;
+    const n = pole.children.length;
+    const posun = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
+    if (posun || e.key === 'Home' || e.key === 'End') {
+      e.preventDefault();
+      kurzor = e.key === 'Home' ? 0 : e.key === 'End' ? n - 1 : Math.max(0, Math.min(n - 1, kurzor + posun));
+      tlacitka();
+      pole.children[kurzor].focus();
+    } else if (e.key === ' ' || e.key === 'Enter') {
+      e.preventDefault();
+      const i = [...pole.children].indexOf(e.target);
+      vyber(i >= 0 ? i : kurzor);
     }
-  }
+  });
 
-  // The prompt, its controls and the bars with their labels on the screen
-  // together while a move is asked: the page is scrolled there, the
-  // exercise at the top, only when one of them is off it.
-  function naObrazovku(sekce, pole) {
-    const a = sekce.getBoundingClientRect(), b = pole.getBoundingClientRect();
-    const dole = b.bottom + parseFloat(getComputedStyle(pole).marginBottom);
-    if (a.top >= 0 && dole <= window.innerHeight) return;
-    window.scrollBy(0, dole - a.top + 8 <= window.innerHeight ? a.top - 8 : dole - window.innerHeight);
-  }
+  return {
+    tlacitka,
+    zrus() { vybrany = null; },
+    na(i) { kurzor = i; },
+    zaostri() { if (pole.children[kurzor]) pole.children[kurzor].focus(); },
+  };
+}
 
-  // A phone shows only some of the bars: the ones the move asked is about
-  // (the range's first at an exchange, both scans at a round's end, the key
-  // weighed at a verdict) are scrolled into view, and a line above the bars
-  // says on which side there are more.
-  function doStrany(pole, s) {
-    const b = pole.children;
-    if (s && pole.scrollWidth > pole.clientWidth + 1) {
-      const [od, po] = s.druh === 'vymena' ? [s.usek[0], s.usek[0]] : s.druh === 'konec_kola'
-        ? [Math.min(...s.skeny), Math.max(...s.skeny)] : [s.krok.pozice, s.krok.pozice];
-      const a = b[Math.max(0, od)], z = b[Math.min(b.length - 1, po)];
-      if (a && z && (a.offsetLeft < pole.scrollLeft || z.offsetLeft + z.offsetWidth > pole.scrollLeft + pole.clientWidth)) {
-        pole.scrollLeft = (a.offsetLeft + z.offsetLeft + z.offsetWidth - pole.clientWidth) / 2;
-      }
-    }
-    ukazPosun(pole);
+// The score in `el`: the moves made with no error and not shown, of all,
+// with the errors and the steps shown as data.
+function noveSkore(el, elChyb) {
+  const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 };
+  function ukaz() {
+    napis(el, () => t('skore-cviceni', pocty.bezPomoci, pocty.tahu));
+    el.dataset.chyby = String(pocty.chyby);
+    el.dataset.ukazano = String(pocty.ukazano);
+    elChyb.textContent = String(pocty.chyby);
   }
-  function ukazPosun(pole) {
-    const cue = prvek('posun-pole');
-    const vlevo = pole.scrollLeft > 1, vpravo = pole.scrollLeft + pole.clientWidth < pole.scrollWidth - 1;
-    cue.hidden = !vlevo && !vpravo;
-    cue.dataset.strany = (vlevo ? 'vlevo' : '') + (vlevo && vpravo ? ' ' : '') + (vpravo ? 'vpravo' : '');
-    napis(cue, () => t('posun-pole', vlevo, vpravo));
-  }
+  return {
+    pocty,
+    ukaz,
+    vynuluj() {
+      Object.assign(pocty, { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 });
+      ukaz();
+    },
+  };
+}
 
-  // The round's end and verdict buttons: each a move, right when it is
-  // what the held step `tah()` says; `tahni(sedi)` takes it.
-  function zapojTlacitka(tah, tahni) {
-    for (const [id, vysledek] of Object.entries(KONEC_KOLA)) {
-      prvek(id).addEventListener('click', () => {
-        const s = tah();
-        if (s && s.druh === 'konec_kola') tahni(s.krok.vysledek === vysledek);
-      });
-    }
-    for (const [id, verdikt] of Object.entries(VERDIKTY)) {
-      prvek(id).addEventListener('click', () => {
-        const s = tah();
-        if (!s || (s.druh !== 'kandidat' && s.druh !== 'mimo_okno')) return;
-        tahni(verdikt === 'mimo_okno' ? s.druh === 'mimo_okno' : s.druh === 'kandidat' && s.krok.verdikt === verdikt);
-      });
+// Which controls the next move (`s`, the step it makes) takes.
+function povolPro(s, pole) {
+  const druh = s ? s.druh : null;
+  prvek('tlacitka-kola').hidden = druh !== 'konec_kola';
+  prvek('tlacitka-verdiktu').hidden = !(druh === 'kandidat' || druh === 'mimo_okno');
+  prvek('ukaz-krok').disabled = !s;
+  pole.classList.toggle('vyber', druh === 'vymena');
+}
+
+// Focus on what the next move takes: the bar under the cursor, or the
+// first of its buttons, the same each time (unless it is on the button
+// that shows a step, to show another).
+function zaostriPro(s, sloupce) {
+  if (!s || document.activeElement === prvek('ukaz-krok')) return;
+  if (s.druh === 'vymena') {
+    sloupce.zaostri();
+  } else {
+    prvek(s.druh === 'konec_kola' ? 'tlacitka-kola' : 'tlacitka-verdiktu').querySelector('button').focus();
+  }
+}
+
+// The prompt, its controls and the bars with their labels on the screen
+// together while a move is asked: the page is scrolled there, the
+// exercise at the top, only when one of them is off it.
+function naObrazovku(sekce, pole) {
+  const a = sekce.getBoundingClientRect(), b = pole.getBoundingClientRect();
+  const dole = b.bottom + parseFloat(getComputedStyle(pole).marginBottom);
+  if (a.top >= 0 && dole <= window.innerHeight) return;
+  window.scrollBy(0, dole - a.top + 8 <= window.innerHeight ? a.top - 8 : dole - window.innerHeight);
+}
+
+// A phone shows only some of the bars: the ones the move asked is about
+// (the range's first at an exchange, both scans at a round's end, the key
+// weighed at a verdict) are scrolled into view, and a line above the bars
+// says on which side there are more.
+function doStrany(pole, s) {
+  const b = pole.children;
+  if (s && pole.scrollWidth > pole.clientWidth + 1) {
+    const [od, po] = s.druh === 'vymena' ? [s.usek[0], s.usek[0]] : s.druh === 'konec_kola'
+      ? [Math.min(...s.skeny), Math.max(...s.skeny)] : [s.krok.pozice, s.krok.pozice];
+    const a = b[Math.max(0, od)], z = b[Math.min(b.length - 1, po)];
+    if (a && z && (a.offsetLeft < pole.scrollLeft || z.offsetLeft + z.offsetWidth > pole.scrollLeft + pole.clientWidth)) {
+      pole.scrollLeft = (a.offsetLeft + z.offsetLeft + z.offsetWidth - pole.clientWidth) / 2;
     }
   }
+  ukazPosun(pole);
+}
+function ukazPosun(pole) {
+  const cue = prvek('posun-pole');
+  const vlevo = pole.scrollLeft > 1, vpravo = pole.scrollLeft + pole.clientWidth < pole.scrollWidth - 1;
+  cue.hidden = !vlevo && !vpravo;
+  cue.dataset.strany = (vlevo ? 'vlevo' : '') + (vlevo && vpravo ? ' ' : '') + (vpravo ? 'vpravo' : '');
+  napis(cue, () => t('posun-pole', vlevo, vpravo));
+}
 
-  // The mode on `panel`, the one its runs go on.
-  function novy(panel) {
-    const sekce = prvek('cviceni');
-    const vyzva = prvek('vyzva-cviceni');
-    const hlaseni = prvek('hlaseni-cviceni');
-    const napoveda = prvek('napoveda-cviceni');
-    const pole = panel.koren.querySelector('#pole');
-    const skore = noveSkore(prvek('skore-cviceni'), prvek('chyby-cviceni'));
-    // The hint, or after a wrong move what was wrong, on screen by the
-    // controls: each further wrong move says so again, counted.
-    const rada = (f, chyba = false) => {
-      napis(napoveda, f);
-      napoveda.classList.toggle('chyba-tahu', chyba);
-    };
-    const { pocty } = skore;
-    // The answer being made: its record (as the run's reader read it from
-    // the held output, panel.zadrzenaOdpoved), its states, the one shown,
-    // and this move's errors so far.
-    let cviceni = null;
-    let zapnuto = false;
-
-    const hrac = panel.hrac;
-    const prehravac = panel.koren.querySelector('#prehravac');
-    const tah = () => cviceni && cviceni.st[cviceni.x + 1];
-
-    const ukazSkore = skore.ukaz;
-
-    const povol = () => povolPro(tah(), pole);
-    pole.addEventListener('scroll', () => { if (zapnuto) ukazPosun(pole); }, { passive: true });
-
-    const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', (a, b) => {
+// The round's end and verdict buttons: each a move, right when it is
+// what the held step `tah()` says; `tahni(sedi)` takes it.
+function zapojTlacitka(tah, tahni) {
+  for (const [id, vysledek] of Object.entries(KONEC_KOLA)) {
+    prvek(id).addEventListener('click', () => {
       const s = tah();
-      tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j));
+      if (s && s.druh === 'konec_kola') tahni(s.krok.vysledek === vysledek);
     });
-    const tlacitkaSloupcu = sloupce.tlacitka;
-
-    // State `x` of the answer drawn, with what the move asked next needs
-    // and nothing of its outcome: at a round's end the scans where its
-    // line has them; at a verdict the key it is on. The code lights the
-    // line of that move; #proc says why the last step happened.
-    function ukaz(animuj) {
-      const { o, st, x } = cviceni;
-      const s = st[x], dalsi = st[x + 1];
-      const ceka = dalsi && TAHY.includes(dalsi.druh) ? dalsi : null;
-      hrac.kresli(!ceka ? s : ceka.druh === 'konec_kola' ? { ...s, vymena: undefined, skeny: ceka.skeny }
-        : ceka.druh === 'vymena' ? s : { ...s, kandidat: ceka.kandidat }, animuj);
-      hrac.kod.ukaz(panel.beh.nazev, s, o, ceka);
-      tlacitkaSloupcu();
-    }
-
-    // On to the next move: the rounds are given, and after the last step
-    // the held output goes out.
-    function dal() {
-      while (tah() && !TAHY.includes(tah().druh) && tah().druh !== 'konec') {
-        cviceni.x += 1;
-        ukaz(false);
-      }
+  }
+  for (const [id, verdikt] of Object.entries(VERDIKTY)) {
+    prvek(id).addEventListener('click', () => {
       const s = tah();
-      if (!s || s.druh === 'konec') {
-        hotovo();
-        return;
-      }
-      napis(vyzva, () => t('vyzva-' + s.druh, s, cviceni.o));
-      rada(() => '');
-      povol();
+      if (!s || (s.druh !== 'kandidat' && s.druh !== 'mimo_okno')) return;
+      tahni(verdikt === 'mimo_okno' ? s.druh === 'mimo_okno' : s.druh === 'kandidat' && s.krok.verdikt === verdikt);
+    });
+  }
+}
+
+// The mode on `panel`, the one its runs go on.
+function noveCviceni(panel) {
+  const sekce = prvek('cviceni');
+  const vyzva = prvek('vyzva-cviceni');
+  const hlaseni = prvek('hlaseni-cviceni');
+  const napoveda = prvek('napoveda-cviceni');
+  const pole = panel.koren.querySelector('#pole');
+  const skore = noveSkore(prvek('skore-cviceni'), prvek('chyby-cviceni'));
+  // The hint, or after a wrong move what was wrong, on screen by the
+  // controls: each further wrong move says so again, counted.
+  const rada = (f, chyba = false) => {
+    napis(napoveda, f);
+    napoveda.classList.toggle('chyba-tahu', chyba);
+  };
+  const { pocty } = skore;
+  // The answer being made: its record (as the run's reader read it from
+  // the held output, panel.zadrzenaOdpoved), its states, the one shown,
+  // and this move's errors so far.
+  let cviceni = null;
+  let zapnuto = false;
+
+  const hrac = panel.hrac;
+  const prehravac = panel.koren.querySelector('#prehravac');
+  const tah = () => cviceni && cviceni.st[cviceni.x + 1];
+
+  const ukazSkore = skore.ukaz;
+
+  const povol = () => povolPro(tah(), pole);
+  pole.addEventListener('scroll', () => { if (zapnuto) ukazPosun(pole); }, { passive: true });
+
+  const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', (a, b) => {
+    const s = tah();
+    tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j));
+  });
+  const tlacitkaSloupcu = sloupce.tlacitka;
+
+  // State `x` of the answer drawn, with what the move asked next needs
+  // and nothing of its outcome: at a round's end the scans where its
+  // line has them; at a verdict the key it is on. The code lights the
+  // line of that move; #proc says why the last step happened.
+  function ukaz(animuj) {
+    const { o, st, x } = cviceni;
+    const s = st[x], dalsi = st[x + 1];
+    const ceka = dalsi && TAHY.includes(dalsi.druh) ? dalsi : null;
+    hrac.kresli(!ceka ? s : ceka.druh === 'konec_kola' ? { ...s, vymena: undefined, skeny: ceka.skeny }
+      : ceka.druh === 'vymena' ? s : { ...s, kandidat: ceka.kandidat }, animuj);
+    hrac.kod.ukaz(panel.beh.nazev, s, o, ceka);
+    tlacitkaSloupcu();
+  }
+
+  // On to the next move: the rounds are given, and after the last step
+  // the held output goes out.
+  function dal() {
+    while (tah() && !TAHY.includes(tah().druh) && tah().druh !== 'konec') {
+      cviceni.x += 1;
+      ukaz(false);
+    }
+    const s = tah();
+    if (!s || s.druh === 'konec') {
+      hotovo();
+      return;
+    }
+    napis(vyzva, () => t('vyzva-' + s.druh, s, cviceni.o));
+    rada(() => '');
+    povol();
+    tlacitkaSloupcu();
+    zaostri();
+    naObrazovku(sekce, pole);
+    doStrany(pole, s);
+  }
+
+  const zaostri = () => zaostriPro(tah(), sloupce);
+
+  function hotovo() {
+    const o = cviceni.o;
+    cviceni = null;
+    sloupce.zrus();
+    povol();
+    tlacitkaSloupcu();
+    napis(vyzva, () => t('cviceni-hotovo', o.k, o.odpoved));
+    rada(() => '');
+    panel.term.focus();
+    // (The next answer, when it was typed already, is held in its turn
+    // and starts its own exercise here.)
+    panel.propust();
+    if (!cviceni) panel.ukazOdpovedi();
+  }
+
+  // A move of the learner's, right or not: `sedi` tells, from the held line.
+  function tahni(sedi) {
+    const s = tah();
+    if (!s) return;
+    sloupce.zrus();
+    if (!sedi) {
+      pocty.chyby += 1;
+      cviceni.chyb += 1;
+      ukazSkore();
+      const druh = s.druh === 'mimo_okno' ? 'kandidat' : s.druh;
+      const kolikata = cviceni.chyb;
+      rada(() => t('cviceni-chyba', kolikata, t('napoveda-' + druh)), true);
+      napis(hlaseni, () => t('cviceni-ne', t('napoveda-' + druh)));
       tlacitkaSloupcu();
       zaostri();
-      naObrazovku(sekce, pole);
-      doStrany(pole, s);
+      return;
     }
+    pocty.tahu += 1;
+    if (cviceni.chyb === 0) pocty.bezPomoci += 1;
+    provedeno(s, 'cviceni-spravne');
+  }
 
-    const zaostri = () => zaostriPro(tah(), sloupce);
+  function ukazKrok() {
+    const s = tah();
+    if (!s) return;
+    sloupce.zrus();
+    pocty.tahu += 1;
+    pocty.ukazano += 1;
+    provedeno(s, 'cviceni-ukazano');
+  }
 
-    function hotovo() {
-      const o = cviceni.o;
+  // Step `s` made (or shown): drawn, said (`jak`), and on to the next.
+  function provedeno(s, jak) {
+    cviceni.chyb = 0;
+    cviceni.x += 1;
+    ukazSkore();
+    const o = cviceni.o;
+    napis(hlaseni, () => t(jak, popisKroku(s, o)));
+    ukaz(true);
+    dal();
+  }
+
+  zapojTlacitka(tah, tahni);
+  prvek('ukaz-krok').addEventListener('click', ukazKrok);
+
+  return {
+    // Output held: once the held answer is whole, its exercise starts.
+    zadrzeno() {
+      if (!zapnuto || cviceni) return;
+      const o = panel.zadrzenaOdpoved();
+      if (!o) return;
+      cviceni = { o, st: cteni.stavy(o), x: 0, chyb: 0 };
+      sloupce.zrus();
+      sloupce.na(0);
+      hrac.zastav();
+      prehravac.hidden = true;
+      ukaz(false);
+      dal();
+    },
+    // Whether the bars are the exercise's: no answer of the player's is
+    // drawn over them.
+    zamceno: () => Boolean(cviceni),
+    zapni(ano) {
+      zapnuto = ano;
+      sekce.hidden = !ano;
+      if (!ano) {
+        cviceni = null;
+        povol();
+        tlacitkaSloupcu();
+      }
+    },
+    novyBeh() {
+      cviceni = null;
+      sloupce.zrus();
+      skore.vynuluj();
+      povol();
+      tlacitkaSloupcu();
+      napis(vyzva, () => t('vyzva-cviceni'));
+      rada(() => '');
+      napis(hlaseni, () => '');
+    },
+    // The run was interrupted: the answer being made is gone with what
+    // held it, and no move or shown step counts any more.
+    preruseno() {
       cviceni = null;
       sloupce.zrus();
       povol();
       tlacitkaSloupcu();
-      napis(vyzva, () => t('cviceni-hotovo', o.k, o.odpoved));
+      napis(vyzva, () => t('vyzva-prerusena'));
       rada(() => '');
-      panel.term.focus();
-      // (The next answer, when it was typed already, is held in its turn
-      // and starts its own exercise here.)
-      panel.propust();
-      if (!cviceni) panel.ukazOdpovedi();
-    }
+    },
+  };
+}
 
-    // A move of the learner's, right or not: `sedi` tells, from the held line.
-    function tahni(sedi) {
-      const s = tah();
-      if (!s) return;
-      sloupce.zrus();
-      if (!sedi) {
-        pocty.chyby += 1;
-        cviceni.chyb += 1;
-        ukazSkore();
-        const druh = s.druh === 'mimo_okno' ? 'kandidat' : s.druh;
-        const kolikata = cviceni.chyb;
-        rada(() => t('cviceni-chyba', kolikata, t('napoveda-' + druh)), true);
-        napis(hlaseni, () => t('cviceni-ne', t('napoveda-' + druh)));
-        tlacitkaSloupcu();
-        zaostri();
-        return;
-      }
-      pocty.tahu += 1;
-      if (cviceni.chyb === 0) pocty.bezPomoci += 1;
-      provedeno(s, 'cviceni-spravne');
-    }
-
-    function ukazKrok() {
-      const s = tah();
-      if (!s) return;
-      sloupce.zrus();
-      pocty.tahu += 1;
-      pocty.ukazano += 1;
-      provedeno(s, 'cviceni-ukazano');
-    }
-
-    // Step `s` made (or shown): drawn, said (`jak`), and on to the next.
-    function provedeno(s, jak) {
-      cviceni.chyb = 0;
-      cviceni.x += 1;
-      ukazSkore();
-      const o = cviceni.o;
-      napis(hlaseni, () => t(jak, texty.popisKroku(s, o)));
-      ukaz(true);
-      dal();
-    }
-
-    zapojTlacitka(tah, tahni);
-    prvek('ukaz-krok').addEventListener('click', ukazKrok);
-
-    return {
-      // Output held: once the held answer is whole, its exercise starts.
-      zadrzeno() {
-        if (!zapnuto || cviceni) return;
-        const o = panel.zadrzenaOdpoved();
-        if (!o) return;
-        cviceni = { o, st: cteni.stavy(o), x: 0, chyb: 0 };
-        sloupce.zrus();
-        sloupce.na(0);
-        hrac.zastav();
-        prehravac.hidden = true;
-        ukaz(false);
-        dal();
-      },
-      // Whether the bars are the exercise's: no answer of the player's is
-      // drawn over them.
-      zamceno: () => Boolean(cviceni),
-      zapni(ano) {
-        zapnuto = ano;
-        sekce.hidden = !ano;
-        if (!ano) {
-          cviceni = null;
-          povol();
-          tlacitkaSloupcu();
-        }
-      },
-      novyBeh() {
-        cviceni = null;
-        sloupce.zrus();
-        skore.vynuluj();
-        povol();
-        tlacitkaSloupcu();
-        napis(vyzva, () => t('vyzva-cviceni'));
-        rada(() => '');
-        napis(hlaseni, () => '');
-      },
-      // The run was interrupted: the answer being made is gone with what
-      // held it, and no move or shown step counts any more.
-      preruseno() {
-        cviceni = null;
-        sloupce.zrus();
-        povol();
-        tlacitkaSloupcu();
-        napis(vyzva, () => t('vyzva-prerusena'));
-        rada(() => '');
-      },
-    };
-  }
-
-  window.stranka.cviceni = { novy };
-})();
+export { noveCviceni };

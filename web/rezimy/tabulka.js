@@ -1,51 +1,47 @@
 // The table of modes: each mode of #rezim, by its option's value, as one
 // entry with the same fields and hooks, so that the page asks what a mode
 // does rather than which mode it is.
-'use strict';
+const NIC = () => {};
+// An entry's fields: its panels (`dva`: both programs' side by side;
+// `bezPanelu`: none, the growth view), whether it runs both programs (and
+// so offers the pivot whatever the program chosen), whether a run holds
+// each answer back (`drzi`), whether it always has the steps, whether the
+// routine's code shows beside them, the id of its own section of the
+// page. Its hooks, what it is told: turned on or off (zapni), a new run,
+// and whether it is the mode's own (novyBeh), output held back
+// (zadrzeno), an answer of panel p (odpoved), the run interrupted
+// (preruseno), a link's input typed (vstupOdkazu); and whether the bars
+// of its panel are its own now, locked to the player (zamyka).
+const REZIM = {
+  dva: false, bezPanelu: false, obaProgramy: false, drzi: false, vzdyKroky: false, kod: false, sekce: null,
+  zapni: NIC, novyBeh: NIC, zadrzeno: NIC, odpoved: NIC, preruseno: NIC, vstupOdkazu: NIC, zamyka: () => false,
+};
 
-(() => {
-  const NIC = () => {};
-  // An entry's fields: its panels (`dva`: both programs' side by side;
-  // `bezPanelu`: none, the growth view), whether it runs both programs (and
-  // so offers the pivot whatever the program chosen), whether a run holds
-  // each answer back (`drzi`), whether it always has the steps, whether the
-  // routine's code shows beside them, the id of its own section of the
-  // page. Its hooks, what it is told: turned on or off (zapni), a new run,
-  // and whether it is the mode's own (novyBeh), output held back
-  // (zadrzeno), an answer of panel p (odpoved), the run interrupted
-  // (preruseno), a link's input typed (vstupOdkazu); and whether the bars
-  // of its panel are its own now, locked to the player (zamyka).
-  const REZIM = {
-    dva: false, bezPanelu: false, obaProgramy: false, drzi: false, vzdyKroky: false, kod: false, sekce: null,
-    zapni: NIC, novyBeh: NIC, zadrzeno: NIC, odpoved: NIC, preruseno: NIC, vstupOdkazu: NIC, zamyka: () => false,
+// The table, over the modes' own objects; `nazvy`: the modes #rezim
+// offers, each of which must have its entry.
+function sestavRezimy({ hadani, cviceni, srovnani, rust }, nazvy) {
+  const rezimy = {
+    prohlizeni: { ...REZIM, kod: true },
+    hadani: {
+      ...REZIM, drzi: true, sekce: 'hadani',
+      novyBeh: () => hadani.novyBeh(), zadrzeno: () => hadani.zadrzeno(), odpoved: (p, o) => hadani.odpoved(o),
+      preruseno: () => hadani.preruseno(), vstupOdkazu: () => hadani.cviceni(),
+    },
+    cviceni: {
+      ...REZIM, drzi: true, vzdyKroky: true, kod: true,
+      zapni: (ano) => cviceni.zapni(ano), novyBeh: () => cviceni.novyBeh(), zadrzeno: () => cviceni.zadrzeno(),
+      preruseno: () => cviceni.preruseno(), zamyka: () => cviceni.zamceno(),
+    },
+    srovnani: {
+      ...REZIM, dva: true, obaProgramy: true, vzdyKroky: true, kod: true, sekce: 'srovnani',
+      novyBeh: (jeho) => srovnani.novyBeh(jeho), odpoved: (p, o) => srovnani.odpoved(p.nazev, o),
+    },
+    // (Any change of mode, to this one too, ends a measurement going on.)
+    rust: { ...REZIM, bezPanelu: true, obaProgramy: true, sekce: 'rust', zapni: () => rust.zrus() },
   };
+  for (const n of nazvy) if (!rezimy[n]) throw new Error('the mode ' + n + ' has no entry in the table of modes');
+  for (const n of Object.keys(rezimy)) if (!nazvy.includes(n)) throw new Error('the mode ' + n + ' is not offered');
+  return rezimy;
+}
 
-  // The table, over the modes' own objects; `nazvy`: the modes #rezim
-  // offers, each of which must have its entry.
-  function sestav({ hadani, cviceni, srovnani, rust }, nazvy) {
-    const rezimy = {
-      prohlizeni: { ...REZIM, kod: true },
-      hadani: {
-        ...REZIM, drzi: true, sekce: 'hadani',
-        novyBeh: () => hadani.novyBeh(), zadrzeno: () => hadani.zadrzeno(), odpoved: (p, o) => hadani.odpoved(o),
-        preruseno: () => hadani.preruseno(), vstupOdkazu: () => hadani.cviceni(),
-      },
-      cviceni: {
-        ...REZIM, drzi: true, vzdyKroky: true, kod: true,
-        zapni: (ano) => cviceni.zapni(ano), novyBeh: () => cviceni.novyBeh(), zadrzeno: () => cviceni.zadrzeno(),
-        preruseno: () => cviceni.preruseno(), zamyka: () => cviceni.zamceno(),
-      },
-      srovnani: {
-        ...REZIM, dva: true, obaProgramy: true, vzdyKroky: true, kod: true, sekce: 'srovnani',
-        novyBeh: (jeho) => srovnani.novyBeh(jeho), odpoved: (p, o) => srovnani.odpoved(p.nazev, o),
-      },
-      // (Any change of mode, to this one too, ends a measurement going on.)
-      rust: { ...REZIM, bezPanelu: true, obaProgramy: true, sekce: 'rust', zapni: () => rust.zrus() },
-    };
-    for (const n of nazvy) if (!rezimy[n]) throw new Error('the mode ' + n + ' has no entry in the table of modes');
-    for (const n of Object.keys(rezimy)) if (!nazvy.includes(n)) throw new Error('the mode ' + n + ' is not offered');
-    return rezimy;
-  }
-
-  window.stranka.rezimy = { sestav };
-})();
+export { sestavRezimy };

@@ -61,9 +61,7 @@ int main(int argc, char **argv) {
 
     std::printf("// What the page knows of the key file and the programs, made by the\n"
                 "// build from their C++ (web/sestaveni/fakta.cpp): not to be edited.\n"
-                "'use strict';\n"
-                "window.stranka = window.stranka || {};\n"
-                "window.stranka.fakta = {\n"
+                "export const fakta = {\n"
                 "  soubor: ");
     retezec(soubor_klicu);
     std::printf(",\n  pocet: %d,\n  nejmensi: %d,\n  nejvetsi: %d,\n  priklad: ", pocet_klicu,

@@ -158,11 +158,11 @@ function obe(rozdel, poradi, formy) {
   return kod;
 }
 
-// The step forms, from the page's fakta.js as the build made it.
+// The step forms, from the page's fakta.js as the build made it (a module
+// of one export, of data alone).
 function formyZFakt(soubor) {
-  const okno = {};
-  require('vm').runInNewContext(fs.readFileSync(soubor, 'utf8'), { window: okno });
-  return okno.stranka.fakta.formy;
+  const text = fs.readFileSync(soubor, 'utf8').replace(/^export const fakta =/m, 'fakta =');
+  return require('vm').runInNewContext(text + '\nfakta;', {}).formy;
 }
 
 if (require.main === module) {
@@ -170,7 +170,7 @@ if (require.main === module) {
   try {
     const kod = obe(fs.readFileSync(rozdelH, 'utf8'), fs.readFileSync(poradiH, 'utf8'), formyZFakt(faktaJs));
     process.stdout.write('// The routines\' code, from rozdel/rozdel.h and poradi/poradi.h (web/sestaveni/kod.cjs).\n'
-      + '(window.stranka = window.stranka || {}).zdrojak = ' + JSON.stringify(kod, null, 1) + ';\n');
+      + 'export const zdrojak = ' + JSON.stringify(kod, null, 1) + ';\n');
   } catch (e) {
     if (!e.kod) throw e;
     console.error(e.message);

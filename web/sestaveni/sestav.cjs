@@ -12,8 +12,9 @@
 //   gzip);
 // - xterm.js: xterm.js's ES module build (the smaller) as a classic script
 //   that sets window.Terminal; addon-fit.js, its fit add-on;
-// - stranka.js: the page's own scripts, in index.html's order, as one
-//   script (index.html names it in their place);
+// - stranka.js: the page's own modules (web/stranka.js and what it
+//   imports, the data the build generated too), bundled by esbuild into
+//   one classic script;
 // - sw.js: the service worker that keeps the site for use without a
 //   network, its cache named after a hash of every file of the site, so an
 //   updated site never meets an old cache; its requests go past the HTTP
@@ -22,21 +23,25 @@
 // it holds (stranka.0123456789.js), and index.html names them so: a server
 // or cache may keep an old file as long as it likes, since a new page
 // never asks for it by that name.
-// The page's own files are in SITE already. Every script but the modules'
+// The page's other files are in SITE already. Every script but the modules'
 // base64, index.html's inline ones too, is minified there with terser
 // (the sources keep their comments and names): the site is what a browser
 // loads, parses and compiles, before a learner can type. Each but the
 // generated data then starts with the hint that has Chromium compile it
 // whole, off the main thread.
-// Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js NODE_MODULES
+// Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js NODE_MODULES STRANKA.js GENERATED
+// (STRANKA.js: the page's entry module; GENERATED: the folder of the
+// build's fakta.js and zdrojak.js, which the modules import from
+// ../vygenerovano/.)
 'use strict';
 
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [site, rozdelJs, poradiJs, xtermMjs, fitJs, moduly] = process.argv.slice(2);
+const [site, rozdelJs, poradiJs, xtermMjs, fitJs, moduly, vstup, vygenerovano] = process.argv.slice(2);
 const { minify } = require(path.join(moduly, 'terser'));
+const esbuild = require(path.join(moduly, 'esbuild'));
 const bezMapy = (text) => text.replace(/\n\/\/# sourceMappingURL=.*\s*$/, '\n');
 
 function selzi(zprava) {
@@ -92,10 +97,47 @@ fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs,
 // alone calls into much of xterm.js before the page is ready): each is
 // compiled whole as it streams in, off the main thread, rather than a
 // function at a time on it when first called. (A comment to other
-// engines; Chromium's V8 reads it.) Not the generated data, which holds
-// no functions.
+// engines; Chromium's V8 reads it.)
 const NAHORE = '//# allFunctionsCalledOnLoad\n';
-const DATA = ['fakta.js', 'zdrojak.js'];
+
+// The page's modules as one classic script, which a page opened from a
+// disk runs as well as one from a server (a module it would refuse there).
+// Its imports of ../vygenerovano/ are of the files the build generated.
+// The entry's exports (what the browser tests reach beyond window.prvky)
+// are window.stranka's. Modules are strict, and so is the script.
+async function spoj() {
+  const generovane = {
+    name: 'vygenerovano',
+    setup(b) {
+      b.onResolve({ filter: /(^|\/)vygenerovano\// }, (a) => ({ path: path.join(vygenerovano, path.basename(a.path)) }));
+    },
+  };
+  let r;
+  try {
+    r = await esbuild.build({
+      entryPoints: [vstup], bundle: true, write: false, format: 'iife', globalName: 'stranka', target: 'es2020',
+      charset: 'utf8', legalComments: 'inline', logLevel: 'silent', plugins: [generovane], metafile: true,
+    });
+  } catch (e) {
+    selzi('the page\'s modules: ' + (e.errors || []).map((x) => (x.location ? x.location.file + ':' + x.location.line + ': ' : '') + x.text).join('; '));
+  }
+  kruhy(r.metafile.inputs);
+  return '"use strict";\n' + r.outputFiles[0].text;
+}
+
+// The build fails on a circle of imports: the modules are layers, each
+// evaluated after all it imports, which a circle would break unseen.
+function kruhy(vstupy) {
+  const stav = {};
+  const navstiv = (f, cesta) => {
+    if (stav[f] === 'hotovo') return;
+    if (stav[f] === 'na-ceste') selzi('a circle of imports: ' + [...cesta.slice(cesta.indexOf(f)), f].join(' -> '));
+    stav[f] = 'na-ceste';
+    for (const i of vstupy[f].imports) navstiv(i.path, [...cesta, f]);
+    stav[f] = 'hotovo';
+  };
+  for (const f of Object.keys(vstupy)) navstiv(f, []);
+}
 
 (async () => {
   // (Property names stay: the page reaches the glue's exports, and tests the
@@ -117,7 +159,7 @@ const DATA = ['fakta.js', 'zdrojak.js'];
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.js') && x !== 'programy.js').sort()) {
     const cesta = path.join(site, f);
     const kod = await zmensi(fs.readFileSync(cesta, 'utf8'), f);
-    fs.writeFileSync(cesta, (DATA.includes(f) ? '' : NAHORE) + kod + '\n');
+    fs.writeFileSync(cesta, NAHORE + kod + '\n');
   }
   // The page's inline scripts too.
   const stranka = path.join(site, 'index.html');
@@ -126,28 +168,10 @@ const DATA = ['fakta.js', 'zdrojak.js'];
     const kod = await zmensi(zdroj, 'index.html');
     html = html.replace(cely, () => '<script>' + kod + '</script>');
   }
-  // The page's own scripts as one, stranka.js, in the order index.html
-  // lists them: each script is a request, and an evaluation of its own
-  // while the page loads, before a learner can type. Each is strict, so
-  // one directive at the top of them all keeps each so. The modules'
-  // bytes (first, so that they compile while the rest load), xterm.js and
-  // its add-on, and the programs' glue stay files of their own.
-  const ZVLAST = ['programy.js', 'xterm.js', 'addon-fit.js', 'program.js'];
-  const PRISNE = '"use strict";';
-  const vlastni = [...html.matchAll(/<script src="([^"]+)" defer><\/script>\n/g)].filter(([, f]) => !ZVLAST.includes(f));
-  if (!vlastni.some(([, f]) => f === 'stranka.js')) selzi('index.html does not load stranka.js');
-  let spolu = '';
-  for (const [tag, f] of vlastni) {
-    let kod = fs.readFileSync(path.join(site, f), 'utf8');
-    if (kod.startsWith(NAHORE)) kod = kod.slice(NAHORE.length);
-    if (kod.startsWith(PRISNE)) kod = kod.slice(PRISNE.length);
-    else if (!DATA.includes(f)) selzi(f + ' is not strict, and would not be within the page\'s one script');
-    spolu += kod.trimEnd() + ';\n';
-    fs.rmSync(path.join(site, f));
-    html = html.replace(tag, () => (tag === vlastni[0][0] ? '<script src="stranka.js" defer></script>\n' : ''));
-  }
-  fs.writeFileSync(path.join(site, 'stranka.js'), NAHORE + PRISNE + '\n' + spolu);
-  fs.writeFileSync(stranka, html);
+  // The page's own modules, as one script.
+  if (!html.includes('<script src="stranka.js" defer></script>')) selzi('index.html does not load stranka.js');
+  const spojeno = await spoj();
+  fs.writeFileSync(path.join(site, 'stranka.js'), NAHORE + await zmensi(spojeno, 'stranka.js') + '\n');
   // The style sheets lose their comments, but for a licence's.
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.css'))) {
     const cesta = path.join(site, f);

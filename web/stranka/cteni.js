@@ -4,10 +4,9 @@
 // program that relists, the listing after it; its steps become the states
 // the bars show. No DOM and no sentences: node loads this file too
 // (web/testy/cteni.test.cjs), as a function of the step forms.
-'use strict';
+import { fakta } from '../vygenerovano/fakta.js';
 
-(() => {
-  function sestav(formy) {
+function novaCteni(formy) {
   const OTAZKA = / hledam (-?\d+) nejvetsi prvek: (.*)$/;
   const VYPIS = /^-?\d+(,-?\d+)*$/;
   const CISLO = /^-?\d+$/;
@@ -219,8 +218,16 @@
   }
 
   return { radek, zacatekOdpovedi, zacatekOdpovediVBajtech, novyCtenar, stavy, radekKroku };
-  }
+}
 
-  if (typeof module === 'object' && module.exports) module.exports = sestav;
-  else window.stranka.cteni = sestav(window.stranka.fakta.formy);
-})();
+// Bytes as text, one character a byte.
+function latin1(bajty) {
+  let text = '';
+  for (let i = 0; i < bajty.length; i += 8192) text += String.fromCharCode.apply(null, bajty.subarray(i, i + 8192));
+  return text;
+}
+
+// The page's reader, of the step forms the programs print.
+const cteni = novaCteni(fakta.formy);
+
+export { novaCteni, cteni, latin1 };

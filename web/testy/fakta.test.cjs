@@ -1,5 +1,5 @@
 // What web/sestaveni/fakta.cpp prints for the page, from the programs' C++, built for
-// this machine (PRVKY_FAKTA): a script that sets window.stranka.fakta to
+// this machine (PRVKY_FAKTA): a module whose one export, fakta, is
 // what the README and the manual pages say of the key file and the
 // programs, and its refusals, each with status 1 and a word on standard
 // error: no key file named, one that cannot be read, one too long for the
@@ -12,7 +12,6 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const vm = require('vm');
 const { spawnSync } = require('child_process');
 
 const FAKTA = process.env.PRVKY_FAKTA;
@@ -23,9 +22,8 @@ test('what the page is told', () => {
   const r = beh([PRIKLAD]);
   assert.equal(r.status, 0, r.stderr);
   assert.equal(r.stderr, '');
-  const okno = {};
-  vm.runInNewContext(r.stdout, { window: okno });
-  const { formy, ...ostatni } = JSON.parse(JSON.stringify(okno.stranka.fakta));
+  // (The module that output is, as the page's modules import it.)
+  const { formy, ...ostatni } = JSON.parse(JSON.stringify(require('./stranka.cjs').fakta()));
   // (The step lines' forms, a field as {name}: the lines the README and
   // the manual pages show.)
   assert.deepEqual(formy.map((f) => f.nazev + ': ' + f.kusy.map(([slova, pole]) => slova + (pole ? '{' + pole + '}' : '')).join('')), [

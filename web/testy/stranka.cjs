@@ -1,27 +1,50 @@
-// What the page's scripts are given, for the node tests: fakta.js as the
-// build makes it (PRVKY_FAKTA: web/sestaveni/fakta.cpp built for this machine), and
-// the reader (cteni.js) made of the step forms it holds, as on the page.
+// The page's modules for the node tests, as the page has them: those of
+// web/stranka/ beside fakta.js as the build makes it (PRVKY_FAKTA:
+// web/sestaveni/fakta.cpp built for this machine), in a folder of their own
+// that node loads as ES modules. Only the modules with no DOM load here.
 'use strict';
 
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
-const vm = require('vm');
 const { spawnSync } = require('child_process');
 
 const KOREN = path.join(__dirname, '..', '..');
 
-let fakta = null;
-function nactiFakta() {
-  if (fakta) return fakta;
+let slozka = null;
+function zaloz() {
+  if (slozka) return slozka;
   if (!process.env.PRVKY_FAKTA) throw new Error('PRVKY_FAKTA: the built web/sestaveni/fakta.cpp, which this test reads');
   const r = spawnSync(process.env.PRVKY_FAKTA, [path.join(KOREN, 'examples', 'cisla.txt')], { encoding: 'latin1' });
   if (r.status !== 0) throw new Error('PRVKY_FAKTA: ' + (r.error || r.stderr));
-  const okno = {};
-  vm.runInNewContext(r.stdout, { window: okno });
-  fakta = okno.stranka.fakta;
-  return fakta;
+  slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-moduly-'));
+  process.on('exit', () => fs.rmSync(slozka, { recursive: true, force: true }));
+  fs.writeFileSync(path.join(slozka, 'package.json'), '{ "type": "module" }\n');
+  fs.mkdirSync(path.join(slozka, 'vygenerovano'));
+  fs.writeFileSync(path.join(slozka, 'vygenerovano', 'fakta.js'), r.stdout, 'latin1');
+  fs.cpSync(path.join(KOREN, 'web', 'stranka'), path.join(slozka, 'stranka'), { recursive: true });
+  return slozka;
 }
 
-let cteni = null;
-const nactiCteni = () => cteni || (cteni = require('../cteni.js')(nactiFakta().formy));
+// (Node loads an ES module by require from 20.19 and 22.12 on.)
+function nacti(soubor) {
+  try {
+    return require(path.join(zaloz(), soubor));
+  } catch (e) {
+    if (e.code === 'ERR_REQUIRE_ESM') throw new Error('this node (' + process.version + ') cannot require an ES module: 20.19 or later can');
+    throw e;
+  }
+}
 
-module.exports = { fakta: nactiFakta, cteni: nactiCteni };
+// Module `jmeno` of web/stranka/ (its exports); the page's language, for
+// those that ask it, Czech.
+function modul(jmeno) {
+  globalThis.window = globalThis.window || { prvkyJazyk: { vychozi: 'cs', preloz() {} } };
+  return nacti(path.join('stranka', jmeno + '.js'));
+}
+
+const fakta = () => nacti(path.join('vygenerovano', 'fakta.js')).fakta;
+// The reader, made of the step forms fakta.js holds, as on the page.
+const cteni = () => modul('cteni').cteni;
+
+module.exports = { fakta, cteni, modul };

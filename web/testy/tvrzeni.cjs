@@ -4,12 +4,7 @@
 // them, for the node tests of what they say.
 'use strict';
 
-const fs = require('fs');
-const path = require('path');
-const vm = require('vm');
 const stranka = require('./stranka.cjs');
-
-const KOREN = path.join(__dirname, '..', '..');
 
 // Fact `f` of a state, against `pole` (the array it is about, numbers) and
 // `odpoved` (the answer, or null): true, or why not.
@@ -31,12 +26,8 @@ function plati(f, pole, odpoved) {
   return 'a fact of no known kind';
 }
 
-// The page's texts, as the page has them: texty.js in a window of its own
-// with what fakta.cpp (PRVKY_FAKTA) tells the page.
-function texty() {
-  const okno = { stranka: { cteni: stranka.cteni(), fakta: stranka.fakta() }, prvkyJazyk: { vychozi: 'cs', preloz() {} } };
-  vm.runInNewContext(fs.readFileSync(path.join(KOREN, 'web', 'texty.js'), 'utf8'), { window: okno });
-  return okno.stranka.texty;
-}
+// The page's texts, as the page has them: web/stranka/texty.js, with what
+// fakta.cpp (PRVKY_FAKTA) tells the page.
+const texty = () => stranka.modul('texty');
 
 module.exports = { plati, texty };

@@ -1,4 +1,4 @@
-// The gate's store of held output (web/panel.js, novaZadrz): what goes in
+// The gate's store of held output (web/stranka/zadrz.js): what goes in
 // comes out byte for byte and in its order with echo and errors, one
 // answer at a time, however the output was cut into pieces and however
 // large the store had to grow.
@@ -7,19 +7,11 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
-const vm = require('vm');
-const cteni = require('./stranka.cjs').cteni();
-
-// The store as panel.js makes it, in a window of its own (with the run's
-// reader `ctenar`, from position `zaklad` of the run's output).
-function novaZadrz(zaklad, ctenar) {
-  const latin1 = (b) => String.fromCharCode(...b);
-  const okno = { stranka: { fakta: {}, cteni, texty: {}, terminal: {}, beh: { latin1 }, prehravac: {} } };
-  vm.runInNewContext(fs.readFileSync(path.join(__dirname, '..', 'panel.js'), 'utf8'), { window: okno });
-  return okno.stranka.panel.novaZadrz(zaklad, ctenar);
-}
+const stranka = require('./stranka.cjs');
+const cteni = stranka.cteni();
+// The store (with the run's reader `ctenar`, from position `zaklad` of
+// the run's output).
+const { novaZadrz } = stranka.modul('zadrz');
 const bajty = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 const vystup = (text) => ({ kanal: 1, bajty: bajty(text) });
 

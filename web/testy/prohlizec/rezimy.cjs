@@ -495,7 +495,7 @@ vsude('sirky-znaku', async () => {
       ? window.requestIdleCallback(() => setTimeout(h, 0), { timeout: 2000 }) : setTimeout(h, 200)));
     const vlastni = nove();
     const predmereny = nove();
-    const uspech = window.stranka.terminal.predmeruj(predmereny.term);
+    const uspech = window.stranka.predmeruj(predmereny.term);
     const html = [];
     for (const { krabice, term } of [vlastni, predmereny]) {
       const radky = [];
