@@ -4,11 +4,11 @@
 // answer and count the page shows is read from what a program printed
 // (cteni.js).
 import { fakta } from './vygenerovano/fakta.js';
-import { t, napis, jazyk, nastav, preloz } from './stranka/texty.js';
-import * as behy from './stranka/beh.js';
-import { novyPanel } from './stranka/panel.js';
-import * as editorKlicu from './stranka/klice.js';
-import * as promitani from './stranka/promitani.js';
+import { t, napis, jazyk, nastav, preloz } from './jadro/texty.js';
+import * as behy from './jadro/beh.js';
+import { novyPanel } from './jadro/panel.js';
+import * as editorKlicu from './jadro/klice.js';
+import * as promitani from './jadro/promitani.js';
 import { noveHadani } from './rezimy/hadani.js';
 import { noveCviceni } from './rezimy/cviceni.js';
 import { noveSrovnani } from './rezimy/srovnani.js';
@@ -149,19 +149,11 @@ function pocet() {
 }
 const seminko = () => editorKlicu.seminko(volbaSeminka.value);
 
-// The command line after the program's name, from the page's choices:
-// none of the options for ten keys, steps on and today's pivot, so that
-// such a run is the programs' own default. `kroky`: the steps wanted.
-function argumentyBehu(nazev, kroky, n) {
-  const a = [];
-  if (kroky) a.push(n > NEJVIC_S_KROKY ? '--pocty' : '--kroky');
-  if (n !== fakta.pocet) a.push('--pocet', String(n));
-  if (fakta.programy[nazev].pivot && volbaPivotu.value !== fakta.pravidla[0]) {
-    a.push('--pivot', volbaPivotu.value);
-    if (volbaPivotu.value === 'nahodny') a.push('--seed', String(seminko() ?? 1));
-  }
-  return a;
-}
+// The command line after the program's name, from the page's choices.
+// `kroky`: the steps wanted (above NEJVIC_S_KROKY keys, the counts).
+const argumentyBehu = (nazev, kroky, n) => behy.prikazovaRadka(nazev, {
+  kroky: kroky && (n > NEJVIC_S_KROKY ? '--pocty' : '--kroky'), pocet: n, pivot: volbaPivotu.value, seminko: seminko() ?? 1,
+});
 
 // Starts a run, as the button does, ending any still going: of the
 // chosen program, or in the side by side mode of both, on the same keys.
@@ -454,4 +446,4 @@ window.prvky = {
 
 // The terminal's measure of the characters' widths, for the browser test
 // that holds it to xterm.js's own (the bundle's window.stranka).
-export { predmeruj } from './stranka/terminal.js';
+export { predmeruj } from './jadro/terminal.js';

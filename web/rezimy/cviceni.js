@@ -5,9 +5,9 @@
 // round's end, as one of four words; the rounds themselves are given.
 // poradi: the verdict on each position's key. Nothing is worked out here:
 // a move is right when it is what the held line says.
-import { cteni } from '../stranka/cteni.js';
-import { t, napis, popisKroku } from '../stranka/texty.js';
-import * as prehravacModul from '../stranka/prehravac.js';
+import { cteni } from '../jadro/cteni.js';
+import { t, napis, popisKroku } from '../jadro/texty.js';
+import * as prehravacModul from '../jadro/prehravac.js';
 
 const prvek = (id) => document.getElementById(id);
 

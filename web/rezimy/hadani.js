@@ -3,7 +3,7 @@
 // program printed, by one comparison, and shown. For a program that
 // relists, the learner may also predict the listing after the answer, or
 // skip that.
-import { t, napis } from '../stranka/texty.js';
+import { t, napis } from '../jadro/texty.js';
 
 const prvek = (id) => document.getElementById(id);
 

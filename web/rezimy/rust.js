@@ -3,10 +3,10 @@
 // counts lines printed (the mean and the largest comparisons per question),
 // on a log-log chart beside reference lines for n, n log n and n².
 import { fakta } from '../vygenerovano/fakta.js';
-import { cteni } from '../stranka/cteni.js';
-import { t, napis, cislo } from '../stranka/texty.js';
-import * as behy from '../stranka/beh.js';
-import { svg } from '../stranka/svg.js';
+import { cteni } from '../jadro/cteni.js';
+import { t, napis, cislo } from '../jadro/texty.js';
+import * as behy from '../jadro/beh.js';
+import { svg } from '../jadro/svg.js';
 
 const NAZVY = Object.keys(fakta.programy);
 const VELIKOSTI = [10, 20, 50, 100, 200, 500, 1000, 2000, 5000];

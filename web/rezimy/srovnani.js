@@ -2,8 +2,8 @@
 // programs' summaries count them, on a chart a question a point; and the
 // two answers to each question, which must agree.
 import { fakta } from '../vygenerovano/fakta.js';
-import { t, napis } from '../stranka/texty.js';
-import { svg } from '../stranka/svg.js';
+import { t, napis } from '../jadro/texty.js';
+import { svg } from '../jadro/svg.js';
 
 const NAZVY = Object.keys(fakta.programy);
 const NEJVIC_BODU = 40;

@@ -1,4 +1,4 @@
-// The terminal's line discipline (web/stranka/kazen.js): what a read
+// The terminal's line discipline (web/jadro/kazen.js): what a read
 // gets for what is typed, what is echoed, and when Ctrl-C and Ctrl-D act;
 // and the runs a large paste is handed over in (noveDavky).
 // Usage: node --test kazen.test.cjs
@@ -6,7 +6,7 @@
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { kazen, noveDavky } = require('../stranka/kazen.js');
+const { kazen, noveDavky } = require('../jadro/kazen.js');
 
 // A line discipline open for typing, with what it tells: the echo, the
 // interrupts, and each time a read found everything typed read already.

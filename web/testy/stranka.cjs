@@ -1,5 +1,5 @@
 // The page's modules for the node tests, as the page has them: those of
-// web/stranka/ beside fakta.js as the build makes it (PRVKY_FAKTA:
+// web/jadro/ beside fakta.js as the build makes it (PRVKY_FAKTA:
 // web/sestaveni/fakta.cpp built for this machine), in a folder of their own
 // that node loads as ES modules. Only the modules with no DOM load here.
 'use strict';
@@ -22,7 +22,7 @@ function zaloz() {
   fs.writeFileSync(path.join(slozka, 'package.json'), '{ "type": "module" }\n');
   fs.mkdirSync(path.join(slozka, 'vygenerovano'));
   fs.writeFileSync(path.join(slozka, 'vygenerovano', 'fakta.js'), r.stdout, 'latin1');
-  fs.cpSync(path.join(KOREN, 'web', 'stranka'), path.join(slozka, 'stranka'), { recursive: true });
+  fs.cpSync(path.join(KOREN, 'web', 'jadro'), path.join(slozka, 'jadro'), { recursive: true });
   return slozka;
 }
 
@@ -36,11 +36,11 @@ function nacti(soubor) {
   }
 }
 
-// Module `jmeno` of web/stranka/ (its exports); the page's language, for
+// Module `jmeno` of web/jadro/ (its exports); the page's language, for
 // those that ask it, Czech.
 function modul(jmeno) {
   globalThis.window = globalThis.window || { prvkyJazyk: { vychozi: 'cs', preloz() {} } };
-  return nacti(path.join('stranka', jmeno + '.js'));
+  return nacti(path.join('jadro', jmeno + '.js'));
 }
 
 const fakta = () => nacti(path.join('vygenerovano', 'fakta.js')).fakta;

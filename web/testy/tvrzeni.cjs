@@ -26,7 +26,7 @@ function plati(f, pole, odpoved) {
   return 'a fact of no known kind';
 }
 
-// The page's texts, as the page has them: web/stranka/texty.js, with what
+// The page's texts, as the page has them: web/jadro/texty.js, with what
 // fakta.cpp (PRVKY_FAKTA) tells the page.
 const texty = () => stranka.modul('texty');
 

@@ -1,4 +1,4 @@
-// The gate's store of held output (web/stranka/zadrz.js): what goes in
+// The gate's store of held output (web/jadro/zadrz.js): what goes in
 // comes out byte for byte and in its order with echo and errors, one
 // answer at a time, however the output was cut into pieces and however
 // large the store had to grow.

@@ -104,6 +104,20 @@ function argumenty(m, slova) {
   return [slova.length, argv];
 }
 
+// The command line after the program's name: none of the options for the
+// key file's own number of keys, no steps and the first rule, so that such
+// a run is the program's own default. `kroky`: '--kroky', '--pocty' or
+// none; `seminko`, the random rule's.
+function prikazovaRadka(nazev, { kroky, pocet, pivot, seminko }) {
+  const a = kroky ? [kroky] : [];
+  if (pocet !== fakta.pocet) a.push('--pocet', String(pocet));
+  if (fakta.programy[nazev].pivot && pivot !== fakta.pravidla[0]) {
+    a.push('--pivot', pivot);
+    if (pivot === 'nahodny') a.push('--seed', String(seminko));
+  }
+  return a;
+}
+
 // A run on a panel's terminal, every field it will have declared here.
 // `drzi`: each answer is held back (in the modes that hold them:
 // zadrzeno, what is held while an answer waits, made by the panel's gate).
@@ -228,4 +242,4 @@ const pripraveno = () => zkompilovano === NAZVY.length;
 const poKompilaci = (f) => (pripraveno() ? Promise.resolve().then(f) : cekajiNaKompilaci.push(f));
 const pamet = () => pametBehu;
 
-export { NAZVY, novyBeh, ukonci, probeh, roura, pripraveno, poKompilaci, pamet };
+export { NAZVY, prikazovaRadka, novyBeh, ukonci, probeh, roura, pripraveno, poKompilaci, pamet };
