@@ -24,10 +24,10 @@
 // or cache may keep an old file as long as it likes, since a new page
 // never asks for it by that name.
 // The page's other files are in SITE already. Every script but the modules'
-// base64, index.html's inline ones too, is minified there with terser
-// (the sources keep their comments and names): the site is what a browser
-// loads, parses and compiles, before a learner can type. Each but the
-// generated data then starts with the hint that has Chromium compile it
+// bytes is minified (the sources keep their comments and names): the page's
+// own by esbuild, the others, index.html's inline ones too, by terser. The
+// site is what a browser loads, parses and compiles, before a learner can
+// type. Each script then starts with the hint that has Chromium compile it
 // whole, off the main thread.
 // Usage: node sestav.cjs SITE ROZDEL.js PORADI.js XTERM.mjs ADDON-FIT.js NODE_MODULES STRANKA.js GENERATED
 // (STRANKA.js: the page's entry module; GENERATED: the folder of the
@@ -101,7 +101,9 @@ fs.writeFileSync(path.join(site, 'addon-fit.js'), bezMapy(fs.readFileSync(fitJs,
 const NAHORE = '//# allFunctionsCalledOnLoad\n';
 
 // The page's modules as one classic script, which a page opened from a
-// disk runs as well as one from a server (a module it would refuse there).
+// disk runs as well as one from a server (a module it would refuse there),
+// minified by esbuild as it bundles them: terser's passes over the whole
+// bundle made the page ready later (docs/vykon.md).
 // Its imports of ../vygenerovano/ are of the files the build generated.
 // The entry's exports (what the browser tests reach beyond window.prvky)
 // are window.stranka's. Modules are strict, and so is the script.
@@ -116,7 +118,7 @@ async function spoj() {
   try {
     r = await esbuild.build({
       entryPoints: [vstup], bundle: true, write: false, format: 'iife', globalName: 'stranka', target: 'es2020',
-      charset: 'utf8', legalComments: 'inline', logLevel: 'silent', plugins: [generovane], metafile: true,
+      charset: 'utf8', legalComments: 'inline', logLevel: 'silent', plugins: [generovane], metafile: true, minify: true,
     });
   } catch (e) {
     selzi('the page\'s modules: ' + (e.errors || []).map((x) => (x.location ? x.location.file + ':' + x.location.line + ': ' : '') + x.text).join('; '));
@@ -170,8 +172,7 @@ function kruhy(vstupy) {
   }
   // The page's own modules, as one script.
   if (!html.includes('<script src="stranka.js" defer></script>')) selzi('index.html does not load stranka.js');
-  const spojeno = await spoj();
-  fs.writeFileSync(path.join(site, 'stranka.js'), NAHORE + await zmensi(spojeno, 'stranka.js') + '\n');
+  fs.writeFileSync(path.join(site, 'stranka.js'), NAHORE + await spoj() + '\n');
   // The style sheets lose their comments, but for a licence's.
   for (const f of fs.readdirSync(site).filter((x) => x.endsWith('.css'))) {
     const cesta = path.join(site, f);
