@@ -6,11 +6,12 @@
 //        PRVKY_FAKTA: web/sestaveni/fakta.cpp built)
 'use strict';
 
-const { test } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const cteni = require('./stranka.cjs').cteni();
+let cteni;
+before(async () => { cteni = await require('./stranka.cjs').cteni(); });
 
 const UKAZKY = process.env.PRVKY_UKAZKY || path.join(__dirname, '..', '..', 'tests', 'ukazky');
 const RELISTUJE = { rozdel: true, poradi: false };

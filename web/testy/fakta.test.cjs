@@ -18,12 +18,12 @@ const FAKTA = process.env.PRVKY_FAKTA;
 const PRIKLAD = path.join(__dirname, '..', '..', 'examples', 'cisla.txt');
 const beh = (argumenty, volby = {}) => spawnSync(FAKTA, argumenty, { encoding: 'latin1', ...volby });
 
-test('what the page is told', () => {
+test('what the page is told', async () => {
   const r = beh([PRIKLAD]);
   assert.equal(r.status, 0, r.stderr);
   assert.equal(r.stderr, '');
   // (The module that output is, as the page's modules import it.)
-  const { formy, ...ostatni } = JSON.parse(JSON.stringify(require('./stranka.cjs').fakta()));
+  const { formy, ...ostatni } = JSON.parse(JSON.stringify(await require('./stranka.cjs').fakta()));
   // (The step lines' forms, a field as {name}: the lines the README and
   // the manual pages show.)
   assert.deepEqual(formy.map((f) => f.nazev + ': ' + f.kusy.map(([slova, pole]) => slova + (pole ? '{' + pole + '}' : '')).join('')), [

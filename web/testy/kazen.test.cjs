@@ -4,9 +4,10 @@
 // Usage: node --test kazen.test.cjs
 'use strict';
 
-const { test } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
-const { kazen, noveDavky } = require('../jadro/kazen.js');
+let kazen, noveDavky;
+before(async () => ({ kazen, noveDavky } = await import('../jadro/kazen.js')));
 
 // A line discipline open for typing, with what it tells: the echo, the
 // interrupts, and each time a read found everything typed read already.

@@ -4,7 +4,7 @@
 // Usage: node --test kod.test.cjs
 'use strict';
 
-const { test } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
@@ -13,7 +13,8 @@ const { vyber: vyberS, obe: obeS } = require('../sestaveni/kod.cjs');
 const { fakta } = require('./stranka.cjs');
 
 // (With the step forms as the build gives them.)
-const FORMY = fakta().formy;
+let FORMY;
+before(async () => { FORMY = (await fakta()).formy; });
 const vyber = (text, nazev) => vyberS(text, nazev, FORMY);
 const obe = (rozdel, poradi) => obeS(rozdel, poradi, FORMY);
 

@@ -7,6 +7,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { pathToFileURL } = require('url');
 const { spawnSync } = require('child_process');
 
 const KOREN = path.join(__dirname, '..', '..');
@@ -26,25 +27,19 @@ function zaloz() {
   return slozka;
 }
 
-// (Node loads an ES module by require from 20.19 and 22.12 on.)
-function nacti(soubor) {
-  try {
-    return require(path.join(zaloz(), soubor));
-  } catch (e) {
-    if (e.code === 'ERR_REQUIRE_ESM') throw new Error('this node (' + process.version + ') cannot require an ES module: 20.19 or later can');
-    throw e;
-  }
-}
+// (An import, which every node since 12 does from a script; require of
+// an ES module only the newest do.)
+const nacti = (soubor) => import(pathToFileURL(path.join(zaloz(), soubor)).href);
 
-// Module `jmeno` of web/jadro/ (its exports); the page's language, for
-// those that ask it, Czech.
+// Module `jmeno` of web/jadro/ (a promise of its exports); the page's
+// language, for those that ask it, Czech.
 function modul(jmeno) {
   globalThis.window = globalThis.window || { prvkyJazyk: { vychozi: 'cs', preloz() {} } };
   return nacti(path.join('jadro', jmeno + '.js'));
 }
 
-const fakta = () => nacti(path.join('vygenerovano', 'fakta.js')).fakta;
+const fakta = async () => (await nacti(path.join('vygenerovano', 'fakta.js'))).fakta;
 // The reader, made of the step forms fakta.js holds, as on the page.
-const cteni = () => modul('cteni').cteni;
+const cteni = async () => (await modul('cteni')).cteni;
 
 module.exports = { fakta, cteni, modul };

@@ -45,8 +45,8 @@ const TABULKA = {
 };
 const HODNOTY = { pocty: (n) => [3, n], 'skore-cviceni': (n) => [2, n], 'maly-rozsah': (n) => [20, 10, n] };
 
-test('the counted words in every form, both languages', () => {
-  const { t, nastav } = texty();
+test('the counted words in every form, both languages', async () => {
+  const { t, nastav } = await texty();
   for (const [jazyk, x] of [['cs', 0], ['en', 1]]) {
     nastav(jazyk);
     for (const [id, vety] of Object.entries(TABULKA)) {
@@ -58,8 +58,8 @@ test('the counted words in every form, both languages', () => {
 // Why a round's range holds the answer: a side of the array with no key
 // outside the range is neither said nor claimed (a first round's range is
 // the whole array, and "the keys before position 0" are none).
-test('a round says only the sides of the array that have keys outside its range', () => {
-  const { t, proc, nastav } = texty();
+test('a round says only the sides of the array that have keys outside its range', async () => {
+  const { t, proc, nastav } = await texty();
   const poradi = [5, 3, 8, 1, 9, 2, 7, 4, 6, 10];
   // od, po: the sides said (before, after), in the sentence and as facts
   const PRIPADY = [[0, 9, false, false], [0, 5, false, true], [3, 9, true, false], [3, 5, true, true]];

@@ -28,6 +28,7 @@ function plati(f, pole, odpoved) {
 
 // The page's texts, as the page has them: web/jadro/texty.js, with what
 // fakta.cpp (PRVKY_FAKTA) tells the page.
+// (A promise.)
 const texty = () => stranka.modul('texty');
 
 module.exports = { plati, texty };

@@ -9,13 +9,14 @@
 //   (PRVKY_ROZDEL, PRVKY_PORADI: the programs; PRVKY_FAKTA: web/sestaveni/fakta.cpp's)
 'use strict';
 
-const { test } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const cteni = require('./stranka.cjs').cteni();
+let cteni;
+before(async () => { cteni = await require('./stranka.cjs').cteni(); });
 const { plati, texty } = require('./tvrzeni.cjs');
 
 const PROGRAMY = { rozdel: process.env.PRVKY_ROZDEL, poradi: process.env.PRVKY_PORADI };
@@ -38,8 +39,8 @@ function klice(n, seed, tvar) {
   return k;
 }
 
-test('every fact #proc and the step\'s own sentence state holds, on every step of thousands of sessions', (t) => {
-  const { proc, t: veta, popisKroku, faktaKroku } = texty();
+test('every fact #proc and the step\'s own sentence state holds, on every step of thousands of sessions', async (t) => {
+  const { proc, t: veta, popisKroku, faktaKroku } = await texty();
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-tvrzeni-'));
   const chyby = [];
   const videno = {};

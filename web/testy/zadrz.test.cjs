@@ -5,13 +5,16 @@
 // Usage: node --test zadrz.test.cjs   (PRVKY_FAKTA: web/sestaveni/fakta.cpp built)
 'use strict';
 
-const { test } = require('node:test');
+const { test, before } = require('node:test');
 const assert = require('node:assert/strict');
 const stranka = require('./stranka.cjs');
-const cteni = stranka.cteni();
 // The store (with the run's reader `ctenar`, from position `zaklad` of
 // the run's output).
-const { novaZadrz } = stranka.modul('zadrz');
+let cteni, novaZadrz;
+before(async () => {
+  cteni = await stranka.cteni();
+  ({ novaZadrz } = await stranka.modul('zadrz'));
+});
 const bajty = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 const vystup = (text) => ({ kanal: 1, bajty: bajty(text) });
 
