@@ -13,6 +13,16 @@ struct popis_programu {
     bool voli_pivot;
 };
 
+// A misconceived variant of a program's routine (rozdel/omyly_rozdelu.h,
+// poradi/omyly_poradi.h): its name (--omyl, and the page's data-varianta)
+// and the routine's line it differs at, as the routine's header has it.
+// (Characters, not pointers: a table of pointers is relocated at every
+// start.)
+struct popis_omylu {
+    char nazev[14];
+    char radek[56];
+};
+
 inline constexpr popis_programu popis_rozdel{"rozdel", "rozdelovanim pole (quickselect)", true, true};
 inline constexpr popis_programu popis_poradi{"poradi", "pocitanim poradi klicu", false, false};
 

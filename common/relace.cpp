@@ -17,6 +17,7 @@ struct volby {
     int pocet = pocet_klicu;
     bool s_pivotem = false; // --pivot or --seed given
     volba_pivotu pivot;
+    int omyl = -1; // --omyl: the variant, by its place in the program's table
 };
 
 // A whole number of decimal digits alone, within lo..hi, into `n`.
@@ -41,7 +42,7 @@ bool cislo_argumentu(const char *a, unsigned long long lo, unsigned long long hi
 // and the help are all read from here, so that none of them can leave one
 // out. (Characters, not pointers: a table of pointers is relocated at
 // every start.)
-enum class volba : unsigned char { kroky, pocty, pocet, pivot, seed, napoveda, verze };
+enum class volba : unsigned char { kroky, pocty, pocet, pivot, seed, omyl, napoveda, verze };
 struct volba_radku {
     char nazev[10];
     char hodnota[9];
@@ -52,13 +53,14 @@ struct volba_radku {
 constexpr volba_radku volby_radku[] = {
     {"--kroky", "", false, volba::kroky}, {"--pocty", "", false, volba::pocty},
     {"--pocet", "N", false, volba::pocet}, {"--pivot", "PRAVIDLO", true, volba::pivot},
-    {"--seed", "S", true, volba::seed}, {"--help", "", false, volba::napoveda},
+    {"--seed", "S", true, volba::seed}, {"--omyl", "JMENO", false, volba::omyl},
+    {"--help", "", false, volba::napoveda},
     {"--version", "", false, volba::verze},
 };
 
 // What option `co` with `hodnota` (null when there is none) sets; false
 // when the value is bad.
-bool nastav(volba co, volby &v, const char *hodnota) {
+bool nastav(volba co, volby &v, const char *hodnota, const program_vyberu &program) {
     unsigned long long n;
     switch (co) {
     case volba::kroky:
@@ -86,9 +88,19 @@ bool nastav(volba co, volby &v, const char *hodnota) {
             return false;
         v.pivot.stav = static_cast<std::uint32_t>(n);
         return v.s_pivotem = true;
+    case volba::omyl:
+        for (int i = 0; hodnota && i < program.pocet_omylu; ++i)
+            if (stejne(hodnota, program.omyly[i].nazev)) {
+                v.omyl = i;
+                return true;
+            }
+        return false;
     }
     return false;
 }
+
+// The column the descriptions of --help start at.
+constexpr int sloupec_popisu = 13;
 
 // Option `co`'s description in --help, from the help's second column on,
 // its further lines under it; the limits as the parser has them.
@@ -122,6 +134,28 @@ void popis(volba co, vystup &o, const program_vyberu &program) {
         o.cislo(static_cast<int>(volba_pivotu{}.stav));
         o.text(")\n");
         return;
+    case volba::omyl:
+        o.text("odpovida s jednim omylem, jak by hledal ucenik, ktery mu veri\n"
+               "             (s --kroky je videt, kde se lisi):");
+        // (The names, as many a line as 79 columns hold.)
+        for (int i = 0, sloupec = 80; i < program.pocet_omylu; ++i) {
+            int delka = 0;
+            while (program.omyly[i].nazev[delka])
+                ++delka;
+            if (sloupec + 2 + delka > 79) {
+                if (i > 0)
+                    o.text(",");
+                o.text("\n             ");
+                sloupec = sloupec_popisu;
+            } else {
+                o.text(", ");
+                sloupec += 2;
+            }
+            o.retezec(program.omyly[i].nazev);
+            sloupec += delka;
+        }
+        o.text("\n");
+        return;
     case volba::napoveda:
         o.text("vypise tuto napovedu\n");
         return;
@@ -135,9 +169,8 @@ bool ma_volbu(const program_vyberu &program, const volba_radku &w) {
     return !w.jen_s_pivotem || program.s_pivotem;
 }
 
-// (The column the descriptions start at; how far "  --name VALUE" of
-// each option reaches, counted here rather than at every --help.)
-constexpr int sloupec_popisu = 13;
+// (How far "  --name VALUE" of each option reaches, counted here rather
+// than at every --help.)
 constexpr auto sirky_voleb = [] {
     std::array<int, std::size(volby_radku)> a{};
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -267,7 +300,7 @@ bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v, c
             chyba = {arg[0] == '-' ? chyba_volby::druh::neznama : chyba_volby::druh::argument, arg};
             return false;
         }
-        if (!nastav(dana->co, v, hodnota)) {
+        if (!nastav(dana->co, v, hodnota, program)) {
             chyba = {chyba_volby::druh::hodnota, arg};
             return false;
         }
@@ -286,7 +319,9 @@ bool odpovez_na(const program_vyberu &program, volby &v, polozky &p, polozky &pr
         if (v.kroky)
             for (int i = 0; i < p.pocet(); ++i)
                 pred.uloz(i, p.getHodnota(i));
-        odpovez(p, v.s_pivotem ? program.s_pivotem(&p, prv, &z, v.pivot) : program.vyber_po_krocich(&p, prv, z));
+        odpovez(p, v.omyl >= 0     ? program.s_omylem(&p, prv, &z, v.pivot, v.omyl)
+                   : v.s_pivotem ? program.s_pivotem(&p, prv, &z, v.pivot)
+                                 : program.vyber_po_krocich(&p, prv, z));
         if (z.bez_pameti()) {
             o.text("Nedostatek pameti\n");
             return false;
@@ -296,7 +331,9 @@ bool odpovez_na(const program_vyberu &program, volby &v, polozky &p, polozky &pr
         else
             pis_pocty(z, program.preusporadava);
     } else {
-        odpovez(p, v.s_pivotem ? program.s_pivotem(&p, prv, nullptr, v.pivot) : program.vyber(&p, prv));
+        odpovez(p, v.omyl >= 0     ? program.s_omylem(&p, prv, nullptr, v.pivot, v.omyl)
+                   : v.s_pivotem ? program.s_pivotem(&p, prv, nullptr, v.pivot)
+                                 : program.vyber(&p, prv));
     }
     if (program.preusporadava)
         vy.pis(&p);
@@ -376,7 +413,7 @@ int relace(const program_vyberu &program, int argc, char **argv) {
     vypis vy;
     // (Decided once: a run with none of the options costs a question no
     // more than the routine and its lines.)
-    const bool jen_odpovedi = !v.kroky && !v.pocty && !v.s_pivotem;
+    const bool jen_odpovedi = !v.kroky && !v.pocty && !v.s_pivotem && v.omyl < 0;
     for (;;) {
         int prv = pocetp();
         if (prv == -1)

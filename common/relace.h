@@ -22,13 +22,20 @@ struct program_vyberu {
     // --pivot and --seed; null when the program has no pivot to choose,
     // and refuses both.
     int (*s_pivotem)(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot);
+    // The routine's misconceived variants, for --omyl: their names, and
+    // variant `omyl` of them run (`kroky` may be null; `pivot` is the
+    // rule's, for a program that has one).
+    const popis_omylu *omyly;
+    int pocet_omylu;
+    int (*s_omylem)(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot, int omyl);
 };
 
 // The whole run of `program` with the command line `argv`: load and list
 // the keys in the current folder's key file (ten, or --pocet N), then
 // answer k-th-largest questions until -1 or the end of input (with --kroky,
 // each answer's steps after it; with --pocty, only its counts; with
-// --pivot and --seed, rozdel's pivots by that rule). --help and --version
+// --pivot and --seed, rozdel's pivots by that rule; with --omyl, a
+// misconceived variant's answers). --help and --version
 // print what they say and end the run.
 // Returns the exit status (navratovy_kod, konzole.h); a bad command line
 // gets a line of usage on standard error.

@@ -2,6 +2,7 @@
 #define OMYLY_PORADI_H
 
 #include "kroky.h"
+#include "programy.h"
 #include "prvky.h"
 
 // Misconceived variants of k_max_po_krocich (poradi.h): the rank scan as
@@ -16,12 +17,8 @@ enum class omyl_poradi : unsigned char {
     mimo_pocita,  // every key counted, though it is outside the window
 };
 
-struct omyl_skenu {
-    const char *nazev; // as the page names it (data-varianta)
-    const char *radek; // the routine's line it differs at, as poradi.h has it
-};
-
-inline constexpr omyl_skenu omyly_poradi[] = {
+// In the order of omyl_poradi.
+inline constexpr popis_omylu omyly_poradi[] = {
     {"vetsi-rovno", "if (kroky.porovnani(klic < p->klic(j))) {"},
     {"bez-okna", "max = klic; // the answer is smaller"},
     {"prohozene", "if (citac < k) {"},

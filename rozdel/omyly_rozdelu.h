@@ -3,16 +3,18 @@
 
 #include "kroky.h"
 #include "pivot.h"
+#include "programy.h"
 #include "prvky.h"
 
 // Misconceived variants of rozdel_po_krocich (rozdel.h): the routine as a
 // learner who holds one wrong idea of it would run it, reporting through
 // the same listener, so that a wrong move can be held against the next move
 // of each. Each differs from the routine at one line, which `omyly_rozdel`
-// quotes as the routine has it. A variant may never reach an answer, or
-// reach a wrong one; it stops (returning -1) wherever the routine's
-// invariants would no longer keep it inside the array, and after a bounded
-// number of rounds, so that any input is safe.
+// quotes as the routine has it. A variant answers with the key at its
+// target, as the routine does, which may be the wrong key; it stops
+// (returning -1) wherever the routine's invariants would no longer keep it
+// inside the array, and after a bounded number of rounds, so that any
+// input is safe.
 enum class omyl_rozdel : unsigned char {
     rovne_projde, // the scans pass the pivot's own key (>= and <= for > and <)
     bez_posunu,   // no step past an exchanged pair
@@ -22,12 +24,8 @@ enum class omyl_rozdel : unsigned char {
     pivot_znovu,  // the pivot re-read from its position after it moved
 };
 
-struct omyl_rozdelu {
-    const char *nazev; // as the page names it (data-varianta)
-    const char *radek; // the routine's line it differs at, as rozdel.h has it
-};
-
-inline constexpr omyl_rozdelu omyly_rozdel[] = {
+// In the order of omyl_rozdel.
+inline constexpr popis_omylu omyly_rozdel[] = {
     {"rovne-projde", "while (kroky.porovnani(p->getHodnota(i) > klic)) {"},
     {"bez-posunu", "i = i + 1;"},
     {"zla-strana", "if (vpravo)"},
@@ -56,22 +54,23 @@ template <class P, class K, class V> int rozdel_s_omylem(omyl_rozdel co, P *p, i
         int i = min;
         int j = max;
         // (The routine's scans stop at klic itself; a variant's may run to
-        // the range's ends, and stop there.)
+        // the range's ends, and stop there, each comparison counted as the
+        // routine counts it.)
         for (int vymen = 0; i < j && vymen <= n; ++vymen) {
             if (co == omyl_rozdel::rovne_projde) {
-                while (i < max && kroky.porovnani(p->getHodnota(i) >= klic))
+                while (kroky.porovnani(p->getHodnota(i) >= klic) && i < max)
                     i = i + 1;
-                while (j > min && kroky.porovnani(p->getHodnota(j) <= klic))
+                while (kroky.porovnani(p->getHodnota(j) <= klic) && j > min)
                     j = j - 1;
             } else if (co == omyl_rozdel::nejmensi) {
-                while (i < max && kroky.porovnani(p->getHodnota(i) < klic))
+                while (kroky.porovnani(p->getHodnota(i) < klic) && i < max)
                     i = i + 1;
-                while (j > min && kroky.porovnani(p->getHodnota(j) > klic))
+                while (kroky.porovnani(p->getHodnota(j) > klic) && j > min)
                     j = j - 1;
             } else {
-                while (i < max && kroky.porovnani(p->getHodnota(i) > klic))
+                while (kroky.porovnani(p->getHodnota(i) > klic) && i < max)
                     i = i + 1;
-                while (j > min && kroky.porovnani(p->getHodnota(j) < klic))
+                while (kroky.porovnani(p->getHodnota(j) < klic) && j > min)
                     j = j - 1;
             }
             if (i <= j) {
@@ -105,7 +104,9 @@ template <class P, class K, class V> int rozdel_s_omylem(omyl_rozdel co, P *p, i
             kroky.konec_kola(i, j, vpravo, vlevo);
         }
     }
-    return min == max && min == k ? k : -1;
+    // (The answer it believes in: the key at the target, where the
+    // routine's would be.)
+    return k;
 }
 
 #endif

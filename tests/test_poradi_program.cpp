@@ -87,6 +87,16 @@ std::vector<pripad> stepsAndTheCommandLine() {
          ZACATEK + hledam(0, NEEXISTUJE) + KROKY_0 + VYZVA + "\n", 0, {"--kroky"}},
         {"--version", {}, "", "poradi " PRVKY_VERZE "\n", 0, {"--version"}},
         {"an unknown option", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"-k"}, spatne("poradi", "neznama volba", "-k")},
+        // A misconception, worked out by hand: the keys larger or equal
+        // counted, the candidate itself too, so each count is one more and
+        // the largest key is taken for the second.
+        {"--omyl vetsi-rovno", klicovy_soubor("1 2 3\n"), "2\n",
+         uvod("1,2,3", 3) + hledam(2, 3) + "  pozice 0: 1, vetsich aspon 2: hledany je vetsi, okno (1, 32768)\n"
+             "  pozice 1: 2, vetsich aspon 2: hledany je vetsi, okno (2, 32768)\n  pozice 2: 3, vetsich 1: to je on\n"
+             "  porovnani 8\n" + VYZVA + "\n",
+         0, {"--pocet", "3", "--omyl", "vetsi-rovno", "--kroky"}},
+        {"--omyl of rozdel's", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--omyl", "zla-strana"},
+         spatne("poradi", "chybna hodnota volby", "--omyl")},
     };
 }
 INSTANTIATE_TEST_SUITE_P(StepsAndTheCommandLine, PoradiProgram, testing::ValuesIn(stepsAndTheCommandLine()), jmeno_pripadu);

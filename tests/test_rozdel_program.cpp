@@ -247,6 +247,15 @@ std::vector<pripad> pivotsAndCounts() {
         {"a seed past 32 bits", PRIKLAD_SOUBOR, "3\n", "", 64, {"--pivot", "nahodny", "--seed", "4294967296"},
          spatne("rozdel", "chybna hodnota volby", "--seed")},
         {"a seed that is no number", PRIKLAD_SOUBOR, "3\n", "", 64, {"--seed", "-1"}, spatne("rozdel", "chybna hodnota volby", "--seed")},
+        // A misconception, worked out by hand: the target at position k,
+        // not k-1, so the third largest is found for the second.
+        {"--omyl pozice-k", klicovy_soubor("1 2 3\n"), "2\n",
+         uvod("1,2,3", 3) + hledam(2, 1) + "  usek 0..2, pivot 3 (pozice 2)\n  vymena 0 a 2: 3,2,1\n  konec kola: i 1, j 1, dal vpravo\n"
+             "  usek 1..2, pivot 1 (pozice 2)\n  vymena 2 a 2: 3,2,1\n  konec kola: i 3, j 1, nalezeno\n  porovnani 5, vymeny 2\n"
+             "3,2,1\n" + VYZVA + "\n",
+         0, {"--pocet", "3", "--omyl=pozice-k", "--kroky"}},
+        {"an unknown misconception", PRIKLAD_SOUBOR, "3\n", "", 64, {"--omyl", "nic"}, spatne("rozdel", "chybna hodnota volby", "--omyl")},
+        {"a misconception missing", PRIKLAD_SOUBOR, "3\n", "", 64, {"--omyl"}, spatne("rozdel", "chybna hodnota volby", "--omyl")},
         // (A listing of one key, 0, after each answer: as the array holds
         // it, not as an empty listing before would have it.)
         {"one key, 0", klicovy_soubor("0\n"), "1\n1\n",

@@ -49,8 +49,9 @@ inline std::string spatne(const std::string &program, const std::string &co, con
 // The usage line --help opens with.
 inline std::string pouziti(const std::string &program) {
     if (program == "rozdel")
-        return "Pouziti: rozdel [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--help] [--version]\n";
-    return "Pouziti: " + program + " [--kroky] [--pocty] [--pocet N] [--help] [--version]\n";
+        return "Pouziti: rozdel [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--omyl JMENO] [--help] "
+               "[--version]\n";
+    return "Pouziti: " + program + " [--kroky] [--pocty] [--pocet N] [--omyl JMENO] [--help] [--version]\n";
 }
 
 // How a run on the example keys opens.
