@@ -44,9 +44,10 @@ template <class P, class K, class V> int rozdel_s_omylem(omyl_rozdel co, P *p, i
         return -1;
     int min = 0;
     int max = n - 1;
-    // (Each round of the routine narrows the range; a variant's may not.)
-    for (int kol = 0; min < max && kol <= n; ++kol) {
-        if (k < min || k > max)
+    // (Each round of the routine narrows the range; a variant's may not,
+    // and then never ends: it is stopped, with no answer.)
+    for (int kol = 0; min < max; ++kol) {
+        if (kol > n || k < min || k > max)
             return -1;
         int m = pivot.pozice(p, min, max, k, kroky);
         int klic = p->getHodnota(m);
