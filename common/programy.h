@@ -15,7 +15,8 @@ struct popis_programu {
 
 // A misconceived variant of a program's routine (rozdel/omyly_rozdelu.h,
 // poradi/omyly_poradi.h): its name (--omyl, and the page's data-varianta)
-// and the routine's line it differs at, as the routine's header has it.
+// and the routine's line it differs at, as the routine's header has it (for
+// lines it leaves out, the one before them).
 // (Characters, not pointers: a table of pointers is relocated at every
 // start.)
 struct popis_omylu {

@@ -27,7 +27,7 @@ enum class omyl_rozdel : unsigned char {
 // In the order of omyl_rozdel.
 inline constexpr popis_omylu omyly_rozdel[] = {
     {"rovne-projde", "while (kroky.porovnani(p->getHodnota(i) > klic)) {"},
-    {"bez-posunu", "i = i + 1;"},
+    {"bez-posunu", "kroky.vymena(i, j, p);"},
     {"zla-strana", "if (vpravo)"},
     {"nejmensi", "while (kroky.porovnani(p->getHodnota(i) > klic)) {"},
     {"pozice-k", "k = k - 1;"},

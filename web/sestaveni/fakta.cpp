@@ -3,11 +3,14 @@
 // that none of it is typed again on the page and a change here reaches it.
 // Usage: fakta EXAMPLE-KEY-FILE > fakta.js
 
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 
 #include "konzole.h"
 #include "kroky.h"
+#include "omyly_poradi.h"
+#include "omyly_rozdelu.h"
 #include "pivot.h"
 #include "programy.h"
 #include "prvky.h"
@@ -29,12 +32,23 @@ void retezec(const char *s) {
     std::putchar('"');
 }
 
-void program(const popis_programu &p) {
+// (Its misconceived variants too, by name, each with the routine's line it
+// differs at, which the code panel lights: web/sestaveni/kod.cjs.)
+template <std::size_t N> void program(const popis_programu &p, const popis_omylu (&omyly)[N]) {
     std::printf("    ");
     retezec(p.nazev);
     // (A program that rearranges the array lists it after each answer, and
     // its steps count exchanges: the page reads both from the one flag.)
-    std::printf(": { preusporadava: %s, pivot: %s },\n", p.preusporadava ? "true" : "false", p.voli_pivot ? "true" : "false");
+    std::printf(": {\n      preusporadava: %s, pivot: %s,\n      omyly: [\n", p.preusporadava ? "true" : "false",
+                p.voli_pivot ? "true" : "false");
+    for (const popis_omylu &o : omyly) {
+        std::printf("        { nazev: ");
+        retezec(o.nazev);
+        std::printf(", radek: ");
+        retezec(o.radek);
+        std::printf(" },\n");
+    }
+    std::printf("      ],\n    },\n");
 }
 
 } // namespace
@@ -94,8 +108,8 @@ int main(int argc, char **argv) {
     }
     std::printf("  ],\n");
     std::printf("  programy: {\n");
-    program(popis_rozdel);
-    program(popis_poradi);
+    program(popis_rozdel, omyly_rozdel);
+    program(popis_poradi, omyly_poradi);
     std::printf("  },\n};\n");
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -115,7 +115,7 @@ function zavorka(radky, z) {
 // The routine `nazev` in the header's `text`: its lines from the one that
 // opens it to its closing brace, and the line of each step of the forms
 // `formy`.
-function vyber(text, nazev, formy) {
+function vyber(text, nazev, formy, omyly = []) {
   const radky = text.split('\n');
   // (Where the routine has a shorter overload that calls it, the longer.)
   let zacatek = -1, konec = -1;
@@ -139,14 +139,25 @@ function vyber(text, nazev, formy) {
   // (A line that only tells the listener is dimmed; a comparison told in a
   // condition is the algorithm's own.)
   const naslouchac = kod.map((r, i) => (/^\s*kroky\.\w+\(/.test(r) ? i : -1)).filter((i) => i >= 0);
-  return { radky: kod, kroky, naslouchac };
+  // The line each misconceived variant differs at (fakta.js's omyly): the
+  // one line that is, trimmed, what the variants' table quotes.
+  const kdeOmyly = {};
+  for (const o of omyly) {
+    const kde = kod.flatMap((r, i) => (r.trim() === o.radek ? [i] : []));
+    if (kde.length !== 1) chyba(nazev + ': the line of the variant ' + o.nazev + ', "' + o.radek + '", is ' + kde.length + ' lines, not one');
+    kdeOmyly[o.nazev] = kde[0];
+  }
+  return { radky: kod, kroky, naslouchac, omyly: kdeOmyly };
 }
 
 // Both routines for the page, each with its lines in Czech as well; every
 // step form but the summary's is the call of one of them.
-function obe(rozdel, poradi, formy) {
+function obe(rozdel, poradi, formy, omyly = { rozdel: [], poradi: [] }) {
   const pouzite = new Set();
-  const kod = { rozdel: vyber(rozdel, 'rozdel_po_krocich', formy), poradi: vyber(poradi, 'k_max_po_krocich', formy) };
+  const kod = {
+    rozdel: vyber(rozdel, 'rozdel_po_krocich', formy, omyly.rozdel),
+    poradi: vyber(poradi, 'k_max_po_krocich', formy, omyly.poradi),
+  };
   for (const { nazev } of formy) {
     const druh = nazev.split(':')[0];
     const v = Object.values(kod).filter((k) => Object.keys(k.kroky).some((x) => x.split(':')[0] === druh)).length;
@@ -158,17 +169,19 @@ function obe(rozdel, poradi, formy) {
   return kod;
 }
 
-// The step forms, from the page's fakta.js as the build made it (a module
-// of one export, of data alone).
-function formyZFakt(soubor) {
+// The page's fakta.js as the build made it (a module of one export, of
+// data alone).
+function fakta(soubor) {
   const text = fs.readFileSync(soubor, 'utf8').replace(/^export const fakta =/m, 'fakta =');
-  return require('vm').runInNewContext(text + '\nfakta;', {}).formy;
+  return require('vm').runInNewContext(text + '\nfakta;', {});
 }
 
 if (require.main === module) {
   const [faktaJs, rozdelH, poradiH] = process.argv.slice(2);
   try {
-    const kod = obe(fs.readFileSync(rozdelH, 'utf8'), fs.readFileSync(poradiH, 'utf8'), formyZFakt(faktaJs));
+    const f = fakta(faktaJs);
+    const omyly = { rozdel: f.programy.rozdel.omyly, poradi: f.programy.poradi.omyly };
+    const kod = obe(fs.readFileSync(rozdelH, 'utf8'), fs.readFileSync(poradiH, 'utf8'), f.formy, omyly);
     process.stdout.write('// The routines\' code, from rozdel/rozdel.h and poradi/poradi.h (web/sestaveni/kod.cjs).\n'
       + 'export const zdrojak = ' + JSON.stringify(kod, null, 1) + ';\n');
   } catch (e) {

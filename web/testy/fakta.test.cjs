@@ -24,6 +24,15 @@ test('what the page is told', async () => {
   assert.equal(r.stderr, '');
   // (The module that output is, as the page's modules import it.)
   const { formy, ...ostatni } = JSON.parse(JSON.stringify(await require('./stranka.cjs').fakta()));
+  // (The misconceived variants by the names the README and the manual
+  // pages give, each line it differs at one line of its routine's header,
+  // once: the line the code panel lights.)
+  const HLAVICKY = { rozdel: 'rozdel/rozdel.h', poradi: 'poradi/poradi.h' };
+  for (const [program, p] of Object.entries(ostatni.programy)) {
+    const radky = fs.readFileSync(path.join(__dirname, '..', '..', HLAVICKY[program]), 'utf8').split('\n').map((r) => r.trim());
+    for (const o of p.omyly) assert.equal(radky.filter((r) => r === o.radek).length, 1, program + ', ' + o.nazev + ': ' + o.radek);
+    p.omyly = p.omyly.map((o) => o.nazev);
+  }
   // (The step lines' forms, a field as {name}: the lines the README and
   // the manual pages show.)
   assert.deepEqual(formy.map((f) => f.nazev + ': ' + f.kusy.map(([slova, pole]) => slova + (pole ? '{' + pole + '}' : '')).join('')), [
@@ -51,8 +60,11 @@ test('what the page is told', async () => {
     pravidla: ['k', 'stred', 'prvni', 'median3', 'nahodny'],
     stavy: { konec_otazek: 0, odmitnuty_soubor: 1, chyba_konzole: 2, bez_pameti: 3, chybne_pouziti: 64 },
     programy: {
-      rozdel: { preusporadava: true, pivot: true },
-      poradi: { preusporadava: false, pivot: false },
+      rozdel: {
+        preusporadava: true, pivot: true,
+        omyly: ['rovne-projde', 'bez-posunu', 'zla-strana', 'nejmensi', 'pozice-k', 'pivot-znovu'],
+      },
+      poradi: { preusporadava: false, pivot: false, omyly: ['vetsi-rovno', 'bez-okna', 'prohozene', 'mimo-pocita'] },
     },
   });
 });

@@ -13,9 +13,13 @@ const { vyber: vyberS, obe: obeS } = require('../sestaveni/kod.cjs');
 const { fakta } = require('./stranka.cjs');
 
 // (With the step forms as the build gives them.)
-let FORMY;
-before(async () => { FORMY = (await fakta()).formy; });
-const vyber = (text, nazev) => vyberS(text, nazev, FORMY);
+let FORMY, OMYLY;
+before(async () => {
+  const f = await fakta();
+  FORMY = f.formy;
+  OMYLY = { rozdel: f.programy.rozdel.omyly, poradi: f.programy.poradi.omyly };
+});
+const vyber = (text, nazev, omyly) => vyberS(text, nazev, FORMY, omyly);
 const obe = (rozdel, poradi) => obeS(rozdel, poradi, FORMY);
 
 const KOREN = path.join(__dirname, '..', '..');
@@ -45,6 +49,22 @@ test('the whole routine, and each step on the line of its call', () => {
   assert.ok(p.radky[p.kroky.mimo_okno].includes('kroky.mimo_okno('));
   assert.deepEqual(p.naslouchac.map((i) => p.radky[i].trim().split('(')[0]),
     ['kroky.mimo_okno', 'kroky.kandidat', 'kroky.kandidat', 'kroky.kandidat'], 'only the listener\'s own lines dimmed');
+});
+
+// Each misconceived variant's line (the variants' tables, through
+// fakta.js), found where the routine has it; one the routine does not
+// have, or has twice, stops the build.
+test('each variant lit on the line it differs at', () => {
+  for (const [program, text, nazev] of [['rozdel', ROZDEL, 'rozdel_po_krocich'], ['poradi', PORADI, 'k_max_po_krocich']]) {
+    const r = vyber(text, nazev, OMYLY[program]);
+    assert.deepEqual(Object.keys(r.omyly), OMYLY[program].map((o) => o.nazev));
+    for (const o of OMYLY[program]) assert.equal(r.radky[r.omyly[o.nazev]].trim(), o.radek, o.nazev);
+  }
+  assert.equal(vyber(ROZDEL, 'rozdel_po_krocich', OMYLY.rozdel).omyly['pozice-k'], 4, 'k = k - 1, after the check of k and the assertion');
+  const bez = ROZDEL.replace('k = k - 1;', 'k -= 1;');
+  assert.throws(() => vyber(bez, 'rozdel_po_krocich', OMYLY.rozdel), /pozice-k, "k = k - 1;", is 0 lines/);
+  const dvakrat = PORADI.replace('if (citac < k) {', 'if (citac < k) {\n        }\n        if (citac < k) {');
+  assert.throws(() => vyber(dvakrat, 'k_max_po_krocich', OMYLY.poradi), /prohozene, "if \(citac < k\) \{", is 2 lines/);
 });
 
 test('a call moved down a line moves its step\'s line', () => {
