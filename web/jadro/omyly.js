@@ -26,20 +26,48 @@ const tahVymeny = (a, b) => 'vymena ' + Math.min(a, b) + ' ' + Math.max(a, b);
 const tahKola = (vysledek) => 'kolo ' + vysledek;
 const tahVerdiktu = (verdikt) => 'verdikt ' + verdikt;
 
-// The variants that the learner's move `tah` at state `x` of the
-// routine's states `rutina` shows: the names of those of `varianty`
-// ({ nazev, stavy }, each the states of the same answer as its variant
-// printed it) whose steps before `x` are the routine's and whose step `x`
-// is the learner's move, in their table's order (several when the move
-// shows each alike); none for a right move, and for a slip no variant
-// explains.
+// What the learner's wrong move `tah` at state `x` of the routine's
+// states `rutina` tells of `varianty` ({ nazev, stavy }, each the states of
+// the same answer as its variant printed it), among those whose steps
+// before `x` are the routine's and whose step `x` is not: the names of
+// those that make the learner's move there (`ukazuje`, in their table's
+// order: several when the move shows each alike), and of those that make
+// another (`jinak`). Nothing, for a right move.
 function diagnoza(rutina, x, tah, varianty) {
-  if (!rutina[x] || krok(rutina[x]) === tah) return [];
-  return varianty.filter((v) => {
-    if (!v.stavy[x] || krok(v.stavy[x]) !== tah) return false;
-    for (let i = 1; i < x; i++) if (krok(v.stavy[i]) !== krok(rutina[i])) return false;
-    return true;
-  }).map((v) => v.nazev);
+  const r = { ukazuje: [], jinak: [] };
+  if (!rutina[x] || krok(rutina[x]) === tah) return r;
+  for (const v of varianty) {
+    if (!v.stavy[x] || krok(v.stavy[x]) === krok(rutina[x])) continue;
+    let shoda = true;
+    for (let i = 1; i < x && shoda; i++) shoda = krok(v.stavy[i]) === krok(rutina[i]);
+    if (shoda) (krok(v.stavy[x]) === tah ? r.ukazuje : r.jinak).push(v.nazev);
+  }
+  return r;
 }
 
-export { krok, tahVymeny, tahKola, tahVerdiktu, diagnoza };
+// How many wrong moves a learner has where the routine's step `s` is
+// asked: any other pair of the n bars (the same bar twice being one), or
+// another of the four buttons.
+const moznosti = (s, n) => (s.druh === 'vymena' ? (n * (n + 1)) / 2 - 1 : 3);
+
+// The evidence of a run's wrong moves, a variant at a time: the chance
+// that slips at random would have made the moves it explained, since it
+// last made another where the learner slipped. A variant is named once
+// that chance is at most MEZ, so that a slip is seldom taken for a
+// misconception: one exchange among many keys names it, one of the four
+// buttons not before the third.
+const MEZ = 0.05;
+function novaEvidence() {
+  const sance = new Map();
+  return {
+    // A wrong move's diagnosis, of `kolik` wrong moves of its kind: the
+    // variants it names.
+    zapis({ ukazuje, jinak }, kolik) {
+      for (const j of jinak) sance.delete(j);
+      for (const j of ukazuje) sance.set(j, (sance.has(j) ? sance.get(j) : 1) / Math.max(1, kolik));
+      return ukazuje.filter((j) => sance.get(j) <= MEZ);
+    },
+  };
+}
+
+export { krok, tahVymeny, tahKola, tahVerdiktu, diagnoza, moznosti, novaEvidence };

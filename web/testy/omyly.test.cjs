@@ -2,9 +2,9 @@
 // (web/jadro/omyly.js), each variant run by the programs themselves
 // (--omyl) on the example keys and on seeded ones, under every rule: a
 // variant's own moves, fed as a learner's, are named at the first move
-// where it leaves the routine; the routine's own moves never are; and
-// random slipped exchanges are seldom taken for a misconception (the
-// figures printed, of the other moves too).
+// where it leaves the routine, the routine's own moves never are; and a
+// run's evidence names a variant its learner holds, and seldom one for
+// random slips (the figures printed).
 // Usage: node --test omyly.test.cjs   (PRVKY_FAKTA, PRVKY_ROZDEL, PRVKY_PORADI:
 //        web/sestaveni/fakta.cpp and both programs built for this machine)
 'use strict';
@@ -51,7 +51,9 @@ function stavy(slozka, program, pole, k, argumenty) {
 
 // Every answer of the table: each program, rule, key set and k, with the
 // routine's states and each variant's.
+let vsechnyOdpovedi = null;
 function odpovedi() {
+  if (vsechnyOdpovedi) return vsechnyOdpovedi;
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-omyly-'));
   const r = [];
   try {
@@ -73,79 +75,115 @@ function odpovedi() {
   } finally {
     fs.rmSync(slozka, { recursive: true, force: true });
   }
-  return r;
+  return (vsechnyOdpovedi = r);
 }
 
 const jeTah = (s) => s && ['vymena', 'konec_kola', 'kandidat', 'mimo_okno'].includes(s.druh);
+// Each variant's first step off the routine in answer `a`, where it is a
+// move (one off at a round, which the page gives, no learner can make).
+const odchylka = (a, v) => {
+  const x = v.stavy.findIndex((s, i) => omyly.krok(s) !== omyly.krok(a.rutina[i] || {}));
+  return x >= 0 && jeTah(v.stavy[x]) && jeTah(a.rutina[x]) ? x : -1;
+};
 
-test('a variant is named at its first move off the routine, the routine never, a slip seldom', (t) => {
+// A small generator of the tests' own (xorshift32).
+function nahodna(seed) {
+  let x = seed;
+  return (n) => {
+    x ^= x << 13; x >>>= 0; x ^= x >>> 17; x ^= x << 5; x >>>= 0;
+    return x % n;
+  };
+}
+
+test('a variant shows at its first move off the routine, the routine\'s own moves never', (t) => {
   const vse = odpovedi();
-  const nazvano = {}, odchylek = {};
+  const odchylek = {}, sam = {};
   const chyby = [];
   for (const a of vse) {
     const kde = (x) => a.program + (a.pravidlo ? ' --pivot ' + a.pravidlo : '') + ' on ' + a.pole.join(' ') + ', k = ' + a.k + ', state ' + x;
-    // The routine's own moves.
     a.rutina.forEach((s, x) => {
-      if (jeTah(s) && omyly.diagnoza(a.rutina, x, omyly.krok(s), a.varianty).length) chyby.push(kde(x) + ': the routine\'s own move named');
+      const d = omyly.diagnoza(a.rutina, x, omyly.krok(s), a.varianty);
+      if (jeTah(s) && d.ukazuje.length + d.jinak.length) chyby.push(kde(x) + ': the routine\'s own move held against a variant');
     });
-    // Each variant's first step off the routine, where it is a move (one
-    // off at a round, which the page gives, no learner can make).
     for (const v of a.varianty) {
-      const x = v.stavy.findIndex((s, i) => omyly.krok(s) !== omyly.krok(a.rutina[i] || {}));
-      if (x < 0 || !jeTah(v.stavy[x]) || !jeTah(a.rutina[x])) continue;
+      const x = odchylka(a, v);
+      if (x < 0) continue;
       odchylek[v.nazev] = (odchylek[v.nazev] || 0) + 1;
-      const jmena = omyly.diagnoza(a.rutina, x, omyly.krok(v.stavy[x]), a.varianty);
-      if (!jmena.includes(v.nazev)) chyby.push(kde(x) + ': ' + v.nazev + ' not named, but ' + jmena.join(', '));
-      // (Others named with it make the same move there: it shows them alike.)
-      if (jmena.length === 1) nazvano[v.nazev] = (nazvano[v.nazev] || 0) + 1;
-      for (const j of jmena) {
-        const w = a.varianty.find((u) => u.nazev === j);
-        if (omyly.krok(w.stavy[x]) !== omyly.krok(v.stavy[x])) chyby.push(kde(x) + ': ' + j + ' named, with another move');
+      const { ukazuje, jinak } = omyly.diagnoza(a.rutina, x, omyly.krok(v.stavy[x]), a.varianty);
+      if (!ukazuje.includes(v.nazev)) chyby.push(kde(x) + ': ' + v.nazev + ' not shown, but ' + ukazuje.join(', '));
+      if (ukazuje.length === 1) sam[v.nazev] = (sam[v.nazev] || 0) + 1;
+      // (Others shown with it make the same move there; those that make
+      // another are told apart.)
+      for (const w of a.varianty) {
+        const stejne = omyly.krok(w.stavy[x] || {}) === omyly.krok(v.stavy[x]);
+        if (ukazuje.includes(w.nazev) !== (stejne && ukazuje.includes(w.nazev))) chyby.push(kde(x) + ': ' + w.nazev + ' shown, with another move');
+        if (jinak.includes(w.nazev) && stejne) chyby.push(kde(x) + ': ' + w.nazev + ' makes that move, but is told apart');
       }
     }
   }
   assert.deepEqual(chyby.slice(0, 10), []);
   for (const { nazev } of [...fakta.programy.rozdel.omyly, ...fakta.programy.poradi.omyly]) {
     assert.ok(odchylek[nazev] > 0, nazev + ': no first move off the routine met');
-    t.diagnostic(nazev + ': named at each of its ' + odchylek[nazev] + ' first moves off the routine, alone at ' + (nazvano[nazev] || 0));
+    t.diagnostic(nazev + ': shown at each of its ' + odchylek[nazev] + ' first moves off the routine, alone at ' + (sam[nazev] || 0));
   }
+});
 
-  // Random slips: at a move chosen at random, a wrong one of its kind (a
-  // pair, a round's outcome, a verdict) chosen at random.
-  let x32 = 2027;
-  const nahodne = (n) => {
-    x32 ^= x32 << 13; x32 >>>= 0; x32 ^= x32 >>> 17; x32 ^= x32 << 5; x32 >>>= 0;
-    return x32 % n;
-  };
-  let pokusu = 0, omylem = 0;
-  const druhy = {};
-  while (pokusu < 3000) {
-    const a = vse[nahodne(vse.length)];
-    const tahy = a.rutina.map((s, x) => x).filter((x) => jeTah(a.rutina[x]));
-    if (!tahy.length) continue;
-    const x = tahy[nahodne(tahy.length)];
-    const s = a.rutina[x];
-    const moznosti = s.druh === 'vymena'
-      ? a.pole.flatMap((_, i) => a.pole.map((__, j) => omyly.tahVymeny(i, j)))
-      : s.druh === 'konec_kola' ? ['dal_vpravo', 'dal_vlevo', 'nalezeno', 'znovu'].map(omyly.tahKola)
-        : ['mimo_okno', 'je_to_on', 'mensi', 'vetsi'].map(omyly.tahVerdiktu);
-    const spatne = moznosti.filter((m) => m !== omyly.krok(s));
-    pokusu += 1;
-    druhy[s.druh] = druhy[s.druh] || [0, 0];
-    druhy[s.druh][0] += 1;
-    const j = omyly.diagnoza(a.rutina, x, spatne[nahodne(spatne.length)], a.varianty);
-    if (j.length) {
-      omylem += 1;
-      druhy[s.druh][1] += 1;
+// A run's evidence: a learner who holds a variant's idea, making its
+// first move off the routine in answer after answer of a run, has it named
+// by the third such move (by the first, at an exchange among many keys);
+// one who slips at random, at a move chosen at random, a wrong one of its
+// kind chosen at random, in runs of 20 slips, has a variant named at no
+// more than 5 % of the slips (the figures printed).
+test('a run names a variant its learner holds, and seldom one for slips', (t) => {
+  const vse = odpovedi();
+  const behy = {};
+  for (const a of vse) (behy[a.program + ' ' + a.pravidlo] = behy[a.program + ' ' + a.pravidlo] || []).push(a);
+  const nejpozdeji = {};
+  for (const [beh, odp] of Object.entries(behy)) {
+    for (const { nazev } of odp[0].varianty) {
+      const e = omyly.novaEvidence();
+      let tahu = 0;
+      for (const a of odp) {
+        const v = a.varianty.find((w) => w.nazev === nazev);
+        const x = odchylka(a, v);
+        if (x < 0) continue;
+        tahu += 1;
+        if (e.zapis(omyly.diagnoza(a.rutina, x, omyly.krok(v.stavy[x]), a.varianty), omyly.moznosti(a.rutina[x], a.pole.length)).includes(nazev)) break;
+        assert.ok(tahu < 3, beh + ': ' + nazev + ' not named after ' + tahu + ' of its moves');
+      }
+      nejpozdeji[nazev] = Math.max(nejpozdeji[nazev] || 0, tahu);
     }
   }
-  t.diagnostic('by kind (slips, named): ' + JSON.stringify(druhy));
-  t.diagnostic(vse.length + ' answers; of ' + pokusu + ' random slips, ' + omylem + ' named a variant (' + (100 * omylem / pokusu).toFixed(1) + ' %)');
-  // A slipped exchange is one pair of many, seldom a variant's: at most 5 %
-  // of them are taken for one. (A round's outcome or a verdict is one of
-  // four buttons, a slip on them a variant's one time in three or four
-  // where the variant leaves the routine there: one such move alone cannot
-  // tell a misconception from a slip.)
-  const [vymen, vymenNazvano] = druhy.vymena;
-  assert.ok(vymen >= 500 && vymenNazvano <= 0.05 * vymen, vymenNazvano + ' of ' + vymen + ' slipped exchanges named a variant');
+  t.diagnostic('the most of its moves a variant took to be named, in a run: ' + JSON.stringify(nejpozdeji));
+
+  const nahodne = nahodna(2027);
+  const druhy = {};
+  let pokusu = 0, omylem = 0;
+  const vsechny = Object.values(behy);
+  while (pokusu < 4000) {
+    const odp = vsechny[nahodne(vsechny.length)];
+    const e = omyly.novaEvidence();
+    for (let i = 0; i < 20; i++) {
+      const a = odp[nahodne(odp.length)];
+      const tahy = a.rutina.map((s, x) => x).filter((x) => jeTah(a.rutina[x]));
+      if (!tahy.length) continue;
+      const x = tahy[nahodne(tahy.length)];
+      const s = a.rutina[x];
+      const moznosti = s.druh === 'vymena'
+        ? a.pole.flatMap((_, p) => a.pole.map((__, q) => omyly.tahVymeny(p, q)))
+        : s.druh === 'konec_kola' ? ['dal_vpravo', 'dal_vlevo', 'nalezeno', 'znovu'].map(omyly.tahKola)
+          : ['mimo_okno', 'je_to_on', 'mensi', 'vetsi'].map(omyly.tahVerdiktu);
+      const spatne = [...new Set(moznosti)].filter((m) => m !== omyly.krok(s));
+      pokusu += 1;
+      druhy[s.druh] = druhy[s.druh] || [0, 0];
+      druhy[s.druh][0] += 1;
+      if (e.zapis(omyly.diagnoza(a.rutina, x, spatne[nahodne(spatne.length)], a.varianty), omyly.moznosti(s, a.pole.length)).length) {
+        omylem += 1;
+        druhy[s.druh][1] += 1;
+      }
+    }
+  }
+  t.diagnostic(vse.length + ' answers; of ' + pokusu + ' random slips, ' + omylem + ' named a variant (' + (100 * omylem / pokusu).toFixed(1)
+    + ' %); by kind (slips, named): ' + JSON.stringify(druhy));
+  assert.ok(omylem <= 0.05 * pokusu, omylem + ' of ' + pokusu + ' random slips named a variant');
 });
