@@ -86,6 +86,14 @@ function novyKod(el) {
       doPohledu = r;
       popis();
     },
+    // The line where variant `varianta` of the routine of program `nazev`
+    // differs (zdrojak.js), marked with its name; none, for null.
+    omyl(nazev, varianta) {
+      for (const r of radky) delete r.dataset.omyl;
+      if (!varianta || nazev !== program) return;
+      const r = radky[zdrojak[nazev].omyly[varianta]];
+      if (r) r.dataset.omyl = varianta;
+    },
     // What waits for the next frame, done now.
     dozen: posun,
     vycisti() {

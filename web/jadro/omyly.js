@@ -55,16 +55,22 @@ const moznosti = (s, n) => (s.druh === 'vymena' ? (n * (n + 1)) / 2 - 1 : 3);
 // last made another where the learner slipped. A variant is named once
 // that chance is at most MEZ, so that a slip is seldom taken for a
 // misconception: one exchange among many keys names it, one of the four
-// buttons not before the third.
+// buttons not before the third. (The same move asked again after a wrong
+// try, `kde`, counts once.)
 const MEZ = 0.05;
 function novaEvidence() {
   const sance = new Map();
+  const videno = new Set();
   return {
-    // A wrong move's diagnosis, of `kolik` wrong moves of its kind: the
-    // variants it names.
-    zapis({ ukazuje, jinak }, kolik) {
+    // A wrong move's diagnosis, of `kolik` wrong moves of its kind, at
+    // the move `kde` of the run: the variants it names.
+    zapis({ ukazuje, jinak }, kolik, kde = null) {
       for (const j of jinak) sance.delete(j);
-      for (const j of ukazuje) sance.set(j, (sance.has(j) ? sance.get(j) : 1) / Math.max(1, kolik));
+      for (const j of ukazuje) {
+        if (kde !== null && videno.has(j + ' ' + kde)) continue;
+        if (kde !== null) videno.add(j + ' ' + kde);
+        sance.set(j, (sance.has(j) ? sance.get(j) : 1) / Math.max(1, kolik));
+      }
       return ukazuje.filter((j) => sance.get(j) <= MEZ);
     },
   };

@@ -4,8 +4,12 @@
 // is made or shown. rozdel: each exchange, as two bars picked, and each
 // round's end, as one of four words; the rounds themselves are given.
 // poradi: the verdict on each position's key. Nothing is worked out here:
-// a move is right when it is what the held line says.
+// a move is right when it is what the held line says, and a wrong one is
+// held against what the program's misconceived variants print (--omyl).
+import { fakta } from '../vygenerovano/fakta.js';
+import * as behy from '../jadro/beh.js';
 import { cteni } from '../jadro/cteni.js';
+import { diagnoza, moznosti, novaEvidence, tahKola, tahVerdiktu, tahVymeny } from '../jadro/omyly.js';
 import { t, napis, popisKroku } from '../jadro/texty.js';
 import * as prehravacModul from '../jadro/prehravac.js';
 
@@ -169,21 +173,36 @@ function ukazPosun(pole) {
 }
 
 // The round's end and verdict buttons: each a move, right when it is
-// what the held step `tah()` says; `tahni(sedi)` takes it.
+// what the held step `tah()` says; `tahni(sedi, jaky)` takes it.
 function zapojTlacitka(tah, tahni) {
   for (const [id, vysledek] of Object.entries(KONEC_KOLA)) {
     prvek(id).addEventListener('click', () => {
       const s = tah();
-      if (s && s.druh === 'konec_kola') tahni(s.krok.vysledek === vysledek);
+      if (s && s.druh === 'konec_kola') tahni(s.krok.vysledek === vysledek, tahKola(vysledek));
     });
   }
   for (const [id, verdikt] of Object.entries(VERDIKTY)) {
     prvek(id).addEventListener('click', () => {
       const s = tah();
       if (!s || (s.druh !== 'kandidat' && s.druh !== 'mimo_okno')) return;
-      tahni(verdikt === 'mimo_okno' ? s.druh === 'mimo_okno' : s.druh === 'kandidat' && s.krok.verdikt === verdikt);
+      tahni(verdikt === 'mimo_okno' ? s.druh === 'mimo_okno' : s.druh === 'kandidat' && s.krok.verdikt === verdikt, tahVerdiktu(verdikt));
     });
   }
+}
+
+// The program's misconceived variants run on answer `o`'s keys and k, by
+// the program itself through a pipe, with the run's command line: each
+// one's states as they come, in the variants' order, to `mam(i, varianta)`.
+function spustVarianty(beh, o, mam) {
+  const program = fakta.programy[beh.nazev];
+  program.omyly.forEach(({ nazev }, i) => {
+    behy.roura({ program: beh.nazev, klice: o.pred.join(' ') + '\n', vstup: o.k + '\n-1\n', argumenty: [...beh.argumenty, '--omyl', nazev] })
+      .then((r) => {
+        const ctenar = cteni.novyCtenar({ relistuje: program.preusporadava, sKroky: true, drzet: Infinity });
+        const u = r.stav === 0 && ctenar.pridej(r.vystup).find((x) => x.druh === 'odpoved');
+        if (u) mam(i, { nazev, stavy: cteni.stavy(u.odpoved) });
+      }, () => {});
+  });
 }
 
 // The mode on `panel`, the one its runs go on.
@@ -192,6 +211,10 @@ function noveCviceni(panel) {
   const vyzva = prvek('vyzva-cviceni');
   const hlaseni = prvek('hlaseni-cviceni');
   const napoveda = prvek('napoveda-cviceni');
+  const diagnozaEl = prvek('diagnoza');
+  // What the run's wrong moves show so far, and the answers begun in it.
+  let evidence = novaEvidence();
+  let odpovedi = 0;
   const pole = panel.koren.querySelector('#pole');
   const skore = noveSkore(prvek('skore-cviceni'), prvek('chyby-cviceni'));
   // The hint, or after a wrong move what was wrong, on screen by the
@@ -218,8 +241,24 @@ function noveCviceni(panel) {
 
   const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', (a, b) => {
     const s = tah();
-    tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j));
+    tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j), tahVymeny(a, b));
   });
+
+  // The misconceptions `jmena` named in #diagnoza, with the line the first
+  // differs at lit in the code; none, when empty.
+  function ukazDiagnozu(jmena) {
+    diagnozaEl.hidden = !jmena.length;
+    diagnozaEl.dataset.varianta = jmena.join(' ');
+    napis(diagnozaEl, () => (jmena.length ? t('diagnoza', jmena) : ''));
+    if (panel.beh) hrac.kod.omyl(panel.beh.nazev, jmena[0] || null);
+  }
+  // What the wrong move `jaky` at the move asked shows, by the run's
+  // evidence (omyly.js): the variants it names.
+  function coUkazuje(s, jaky) {
+    const x = cviceni.x + 1;
+    const d = diagnoza(cviceni.st, x, jaky, cviceni.varianty.filter(Boolean));
+    return evidence.zapis(d, moznosti(s, cviceni.o.pred.length), cviceni.cislo + ':' + x);
+  }
   const tlacitkaSloupcu = sloupce.tlacitka;
 
   // State `x` of the answer drawn, with what the move asked next needs
@@ -262,6 +301,7 @@ function noveCviceni(panel) {
   function hotovo() {
     const o = cviceni.o;
     cviceni = null;
+    ukazDiagnozu([]);
     sloupce.zrus();
     povol();
     tlacitkaSloupcu();
@@ -274,8 +314,9 @@ function noveCviceni(panel) {
     if (!cviceni) panel.ukazOdpovedi();
   }
 
-  // A move of the learner's, right or not: `sedi` tells, from the held line.
-  function tahni(sedi) {
+  // A move of the learner's, `jaky` (omyly.js), right or not: `sedi`
+  // tells, from the held line.
+  function tahni(sedi, jaky) {
     const s = tah();
     if (!s) return;
     sloupce.zrus();
@@ -285,8 +326,10 @@ function noveCviceni(panel) {
       ukazSkore();
       const druh = s.druh === 'mimo_okno' ? 'kandidat' : s.druh;
       const kolikata = cviceni.chyb;
+      const jmena = coUkazuje(s, jaky);
+      ukazDiagnozu(jmena);
       rada(() => t('cviceni-chyba', kolikata, t('napoveda-' + druh)), true);
-      napis(hlaseni, () => t('cviceni-ne', t('napoveda-' + druh)));
+      napis(hlaseni, () => t('cviceni-ne', t('napoveda-' + druh)) + (jmena.length ? ' ' + t('diagnoza', jmena) : ''));
       tlacitkaSloupcu();
       zaostri();
       return;
@@ -308,6 +351,7 @@ function noveCviceni(panel) {
   // Step `s` made (or shown): drawn, said (`jak`), and on to the next.
   function provedeno(s, jak) {
     cviceni.chyb = 0;
+    ukazDiagnozu([]);
     cviceni.x += 1;
     ukazSkore();
     const o = cviceni.o;
@@ -325,7 +369,14 @@ function noveCviceni(panel) {
       if (!zapnuto || cviceni) return;
       const o = panel.zadrzenaOdpoved();
       if (!o) return;
-      cviceni = { o, st: cteni.stavy(o), x: 0, chyb: 0 };
+      const c = { o, st: cteni.stavy(o), x: 0, chyb: 0, cislo: ++odpovedi, varianty: [] };
+      cviceni = c;
+      diagnozaEl.dataset.omylu = '0';
+      spustVarianty(panel.beh, o, (i, v) => {
+        c.varianty[i] = v;
+        // (How many variants' runs are in, for this answer.)
+        if (cviceni === c) diagnozaEl.dataset.omylu = String(c.varianty.filter(Boolean).length);
+      });
       sloupce.zrus();
       sloupce.na(0);
       hrac.zastav();
@@ -341,12 +392,16 @@ function noveCviceni(panel) {
       sekce.hidden = !ano;
       if (!ano) {
         cviceni = null;
+        ukazDiagnozu([]);
         povol();
         tlacitkaSloupcu();
       }
     },
     novyBeh() {
       cviceni = null;
+      evidence = novaEvidence();
+      odpovedi = 0;
+      ukazDiagnozu([]);
       sloupce.zrus();
       skore.vynuluj();
       povol();
@@ -359,6 +414,7 @@ function noveCviceni(panel) {
     // held it, and no move or shown step counts any more.
     preruseno() {
       cviceni = null;
+      ukazDiagnozu([]);
       sloupce.zrus();
       povol();
       tlacitkaSloupcu();

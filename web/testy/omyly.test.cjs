@@ -155,6 +155,12 @@ test('a run names a variant its learner holds, and seldom one for slips', (t) =>
     }
   }
   t.diagnostic('the most of its moves a variant took to be named, in a run: ' + JSON.stringify(nejpozdeji));
+  // (A wrong button tried again and again at the one move asked counts
+  // once: it is one move of the learner's, not three.)
+  const e = omyly.novaEvidence();
+  const d = { ukazuje: ['zla-strana'], jinak: [] };
+  for (let i = 0; i < 3; i++) assert.deepEqual(e.zapis(d, 3, '1:4'), [], 'the same move asked, try ' + (i + 1));
+  assert.deepEqual([e.zapis(d, 3, '2:4'), e.zapis(d, 3, '3:4')], [[], ['zla-strana']], 'three moves asked, named at the third');
 
   const nahodne = nahodna(2027);
   const druhy = {};

@@ -71,6 +71,35 @@ vsude('cviceni', async () => {
   }
 });
 
+// A wrong move that a misconceived variant of the routine makes (the
+// program's own, --omyl, here on Linux) names it in #diagnoza with its
+// sentence, which a screen reader is told too, and marks the line of the
+// code it differs at; a slip no variant explains names none; the right
+// move clears it. By keyboard alone.
+vsude('cviceni-diagnoza', async () => {
+  const s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('3\n'));
+  const [rutina] = tahy(naLinuxu('rozdel', PRIKLAD, '3\n-1\n', ['--kroky']).vystup);
+  const [omyl] = tahy(naLinuxu('rozdel', PRIKLAD, '3\n-1\n', ['--kroky', '--omyl', 'nejmensi']).vystup);
+  assert.ok(Array.isArray(omyl[0]) && String(omyl[0]) !== String(rutina[0]), 'the variant\'s first exchange is another');
+  // (Once every variant's run is in.)
+  await s.cekej(() => document.getElementById('diagnoza').dataset.omylu === '6');
+  const diagnoza = () => s.eval(() => {
+    const e = document.getElementById('diagnoza');
+    const r = [...document.querySelectorAll('#kod-text .radek[data-omyl]')];
+    return { skryta: e.hidden, varianta: e.dataset.varianta, text: e.textContent, radky: r.map((x) => [x.dataset.omyl, x.textContent.trim()]) };
+  });
+  await tahni(s, [0, 1]);
+  assert.deepEqual(await diagnoza(), { skryta: true, varianta: '', text: '', radky: [] }, 'a slip no variant explains');
+  await tahni(s, omyl[0]);
+  const d = await diagnoza();
+  assert.deepEqual([d.skryta, d.varianta, d.radky], [false, 'nejmensi', [['nejmensi', 'while (kroky.porovnani(p->getHodnota(i) > klic)) {']]]);
+  assert.match(d.text, /^Takhle by táhl někdo, kdo si myslí, že se hledá k-tý nejmenší klíč, ne k-tý největší\.$/);
+  assert.match(await text(s, 'hlaseni-cviceni'), /^Ne: .*k-tý nejmenší klíč/, 'said to a screen reader');
+  await tahni(s, rutina[0]);
+  assert.deepEqual(await diagnoza(), { skryta: true, varianta: '', text: '', radky: [] }, 'the right move clears it');
+  await zavri(s);
+});
+
 // A wrong pair is refused (the bars as they were, one error, the rule
 // said); a step shown counts as shown; a wrong verdict too; nothing of the
 // held answer reaches the terminal, its log or the bars before the last step.
