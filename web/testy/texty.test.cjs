@@ -80,3 +80,19 @@ test('a round says only the sides of the array that have keys outside its range'
     }
   }
 });
+
+// Each variant the programs have (--omyl, fakta.js) has its clause in
+// both languages, and a move that shows two names both.
+test('every misconception the programs have is said in both languages', async () => {
+  const { t, nastav } = await texty();
+  const fakta = await require('./stranka.cjs').fakta();
+  const vsechny = [...fakta.programy.rozdel.omyly, ...fakta.programy.poradi.omyly].map((o) => o.nazev);
+  for (const [jazyk, zacatek, spoj] of [['cs', 'Takhle by táhl někdo, kdo si myslí, že ', ', nebo že '], ['en', 'That is the move of someone who thinks that ', ', or that ']]) {
+    nastav(jazyk);
+    const vety = vsechny.map((n) => t('diagnoza', [n]));
+    for (const [i, v] of vety.entries()) assert.match(v, new RegExp('^' + zacatek + '\\S.{10,}\\.$'), jazyk + ', ' + vsechny[i] + ': ' + v);
+    assert.equal(new Set(vety).size, vety.length, jazyk + ': each its own');
+    assert.equal(t('diagnoza', ['bez-okna', 'mimo-pocita']), vety[vsechny.indexOf('bez-okna')].slice(0, -1) + spoj
+      + vety[vsechny.indexOf('mimo-pocita')].slice(zacatek.length), jazyk + ': two names');
+  }
+});

@@ -823,6 +823,14 @@ chromium('rezimy', async () => {
         await s.klik('#pole .sloupec:nth-child(2)');
         await snimek(s);
         assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with a hint shown');
+        // (The first exchange of the variant that seeks the k-th smallest:
+        // the misconception named.)
+        await s.cekej(() => document.getElementById('diagnoza').dataset.omylu === '6');
+        await s.klik('#pole .sloupec:nth-child(3)');
+        await s.klik('#pole .sloupec:nth-child(9)');
+        assert.equal(await s.eval(() => document.getElementById('diagnoza').dataset.varianta), 'nejmensi');
+        await snimek(s);
+        assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with a misconception named');
       }
       if (rezim === 'hadani') {
         await s.p.focus('#tip');
