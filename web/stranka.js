@@ -442,6 +442,7 @@ window.prvky = {
   // The growth view's points so far (and whether it is measuring).
   rust: () => rust.body(),
   rustBezi: () => rust.bezi(),
+  cviceni: () => cviceni.prace(),
 };
 
 // The terminal's measure of the characters' widths, for the browser test

@@ -118,6 +118,14 @@ function prikazovaRadka(nazev, { kroky, pocet, pivot, seminko }) {
   return a;
 }
 
+// The pivot's rule of run `b`, as its command line has it (the program's
+// default when none is given); null for a program with none.
+function pravidlo(b) {
+  if (!fakta.programy[b.nazev].pivot) return null;
+  const i = b.argumenty.indexOf('--pivot');
+  return i >= 0 ? b.argumenty[i + 1] : fakta.pravidla[0];
+}
+
 // A run on a panel's terminal, every field it will have declared here.
 // `drzi`: each answer is held back (in the modes that hold them:
 // zadrzeno, what is held while an answer waits, made by the panel's gate).
@@ -242,4 +250,4 @@ const pripraveno = () => zkompilovano === NAZVY.length;
 const poKompilaci = (f) => (pripraveno() ? Promise.resolve().then(f) : cekajiNaKompilaci.push(f));
 const pamet = () => pametBehu;
 
-export { NAZVY, prikazovaRadka, novyBeh, ukonci, probeh, roura, pripraveno, poKompilaci, pamet };
+export { NAZVY, prikazovaRadka, pravidlo, novyBeh, ukonci, probeh, roura, pripraveno, poKompilaci, pamet };

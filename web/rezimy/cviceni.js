@@ -215,6 +215,8 @@ function noveCviceni(panel) {
   // What the run's wrong moves show so far, and the answers begun in it.
   let evidence = novaEvidence();
   let odpovedi = 0;
+  // The record of the run's work, an answer an entry (window.prvky.cviceni).
+  let prace = [];
   const pole = panel.koren.querySelector('#pole');
   const skore = noveSkore(prvek('skore-cviceni'), prvek('chyby-cviceni'));
   // The hint, or after a wrong move what was wrong, on screen by the
@@ -252,6 +254,12 @@ function noveCviceni(panel) {
     napis(diagnozaEl, () => (jmena.length ? t('diagnoza', jmena) : ''));
     if (panel.beh) hrac.kod.omyl(panel.beh.nazev, jmena[0] || null);
   }
+  // A move in the record: `jaky` as omyly.js writes it (null for a step
+  // shown), right or not, shown or not, with the misconceptions it named.
+  const zapisTah = (s, jaky, spravne, ukazano, diagnoza = []) => {
+    prace[prace.length - 1].tahy.push({ krok: cviceni.x + 1, druh: s.druh, tah: jaky, spravne, ukazano, diagnoza });
+  };
+
   // What the wrong move `jaky` at the move asked shows, by the run's
   // evidence (omyly.js): the variants it names.
   function coUkazuje(s, jaky) {
@@ -327,6 +335,7 @@ function noveCviceni(panel) {
       const druh = s.druh === 'mimo_okno' ? 'kandidat' : s.druh;
       const kolikata = cviceni.chyb;
       const jmena = coUkazuje(s, jaky);
+      zapisTah(s, jaky, false, false, jmena);
       ukazDiagnozu(jmena);
       rada(() => t('cviceni-chyba', kolikata, t('napoveda-' + druh)), true);
       napis(hlaseni, () => t('cviceni-ne', t('napoveda-' + druh)) + (jmena.length ? ' ' + t('diagnoza', jmena) : ''));
@@ -336,6 +345,7 @@ function noveCviceni(panel) {
     }
     pocty.tahu += 1;
     if (cviceni.chyb === 0) pocty.bezPomoci += 1;
+    zapisTah(s, jaky, true, false);
     provedeno(s, 'cviceni-spravne');
   }
 
@@ -345,6 +355,7 @@ function noveCviceni(panel) {
     sloupce.zrus();
     pocty.tahu += 1;
     pocty.ukazano += 1;
+    zapisTah(s, null, true, true);
     provedeno(s, 'cviceni-ukazano');
   }
 
@@ -371,6 +382,7 @@ function noveCviceni(panel) {
       if (!o) return;
       const c = { o, st: cteni.stavy(o), x: 0, chyb: 0, cislo: ++odpovedi, varianty: [] };
       cviceni = c;
+      prace.push({ program: panel.beh.nazev, klice: o.pred.map(Number), k: o.k, pravidlo: behy.pravidlo(panel.beh), tahy: [] });
       diagnozaEl.dataset.omylu = '0';
       spustVarianty(panel.beh, o, (i, v) => {
         c.varianty[i] = v;
@@ -384,6 +396,12 @@ function noveCviceni(panel) {
       ukaz(false);
       dal();
     },
+    // The run's work so far, an answer an entry: the program, the keys as
+    // the answer began, k, the pivot's rule (null for poradi), and each
+    // move, asked in turn (its state's number and kind), as omyly.js
+    // writes it (null for a step shown), whether it was right and whether
+    // shown, and the misconceptions it named. (A copy.)
+    prace: () => JSON.parse(JSON.stringify(prace)),
     // Whether the bars are the exercise's: no answer of the player's is
     // drawn over them.
     zamceno: () => Boolean(cviceni),
@@ -401,6 +419,7 @@ function noveCviceni(panel) {
       cviceni = null;
       evidence = novaEvidence();
       odpovedi = 0;
+      prace = [];
       ukazDiagnozu([]);
       sloupce.zrus();
       skore.vynuluj();

@@ -75,7 +75,7 @@ vsude('cviceni', async () => {
 // program's own, --omyl, here on Linux) names it in #diagnoza with its
 // sentence, which a screen reader is told too, and marks the line of the
 // code it differs at; a slip no variant explains names none; the right
-// move clears it. By keyboard alone.
+// move clears it; window.prvky.cviceni() has every move. By keyboard alone.
 vsude('cviceni-diagnoza', async () => {
   const s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('3\n'));
   const [rutina] = tahy(naLinuxu('rozdel', PRIKLAD, '3\n-1\n', ['--kroky']).vystup);
@@ -97,6 +97,18 @@ vsude('cviceni-diagnoza', async () => {
   assert.match(await text(s, 'hlaseni-cviceni'), /^Ne: .*k-tý nejmenší klíč/, 'said to a screen reader');
   await tahni(s, rutina[0]);
   assert.deepEqual(await diagnoza(), { skryta: true, varianta: '', text: '', radky: [] }, 'the right move clears it');
+  await s.klik('#ukaz-krok');
+  // The record of the work: the answer's keys, k and rule, each move as
+  // made, in order, the step shown, the misconception named.
+  const par = (p) => 'vymena ' + Math.min(...p) + ' ' + Math.max(...p);
+  assert.deepEqual(await s.eval(() => window.prvky.cviceni()), [{
+    program: 'rozdel', klice: [5, 3, 8, 1, 9, 2, 7, 4, 6, 10], k: 3, pravidlo: 'k', tahy: [
+      { krok: 2, druh: 'vymena', tah: par([0, 1]), spravne: false, ukazano: false, diagnoza: [] },
+      { krok: 2, druh: 'vymena', tah: par(omyl[0]), spravne: false, ukazano: false, diagnoza: ['nejmensi'] },
+      { krok: 2, druh: 'vymena', tah: par(rutina[0]), spravne: true, ukazano: false, diagnoza: [] },
+      { krok: 3, druh: 'vymena', tah: null, spravne: true, ukazano: true, diagnoza: [] },
+    ],
+  }]);
   await zavri(s);
 });
 
