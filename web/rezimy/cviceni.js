@@ -193,8 +193,12 @@ function zapojTlacitka(tah, tahni) {
 // The program's misconceived variants run on answer `o`'s keys and k, by
 // the program itself through a pipe, with the run's command line: each
 // one's states as they come, in the variants' order, to `mam(i, varianta)`.
+// (Up to NEJVIC_OMYLU keys: on more, a variant's steps fill hundreds of
+// kilobytes, which the page would read as the answer begins.)
+const NEJVIC_OMYLU = 64;
 function spustVarianty(beh, o, mam) {
   const program = fakta.programy[beh.nazev];
+  if (o.pred.length > NEJVIC_OMYLU) return;
   program.omyly.forEach(({ nazev }, i) => {
     behy.roura({ program: beh.nazev, klice: o.pred.join(' ') + '\n', vstup: o.k + '\n-1\n', argumenty: [...beh.argumenty, '--omyl', nazev] })
       .then((r) => {
