@@ -152,6 +152,36 @@ function volnyPort() {
   });
 }
 
+// busybox httpd serving `slozka` from 127.0.0.1: { adresa, zavri }. Its
+// port is one the system just gave out as free; should something take it
+// before httpd binds it (five browsers' connections come and go meanwhile),
+// httpd ends, and it is started anew on another, up to five times.
+async function httpd(slozka) {
+  for (let pokus = 1; ; pokus++) {
+    const port = await volnyPort();
+    const proces = spawn('busybox', ['httpd', '-f', '-p', '127.0.0.1:' + port, '-h', slozka], { stdio: ['ignore', 'ignore', 'pipe'] });
+    let konec = null;
+    let chyby = '';
+    proces.stderr.on('data', (d) => { chyby += d; });
+    proces.on('error', (e) => { konec = konec || e.message; });
+    proces.on('exit', (kod, signal) => { konec = konec || signal || 'status ' + kod; });
+    const do_kdy = Date.now() + meze.start;
+    while (!konec) {
+      const ok = await new Promise((h) => {
+        const c = net.connect(port, '127.0.0.1', () => { c.end(); h(true); });
+        c.on('error', () => h(false));
+      });
+      if (ok && !konec) return { adresa: 'http://127.0.0.1:' + port, zavri: () => proces.kill() };
+      if (Date.now() > do_kdy) {
+        proces.kill();
+        throw new Error('busybox httpd did not listen within ' + meze.start / 1000 + ' s: ' + chyby);
+      }
+      await new Promise((h) => setTimeout(h, 50));
+    }
+    if (pokus === 5) throw new Error('busybox httpd ended (' + konec + ') five times; last: ' + chyby.trim());
+  }
+}
+
 // WebKitWebDriver with its own virtual display, its output and MiniBrowser's
 // in a log file. Resolves once it answers; rejects, with the log, if it ends
 // first or does not answer in time (meze.start).
@@ -305,4 +335,4 @@ async function webkit(jazyk) {
   };
 }
 
-module.exports = { server, prohlizec, cesta };
+module.exports = { server, httpd, prohlizec, cesta };

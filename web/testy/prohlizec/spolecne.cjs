@@ -11,7 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawn, spawnSync } = require('child_process');
-const { server, prohlizec, cesta } = require('../sluzby.cjs');
+const { server, httpd, prohlizec, cesta } = require('../sluzby.cjs');
 const meze = require('../meze.cjs');
 const { plati } = require('../tvrzeni.cjs');
 
@@ -341,7 +341,7 @@ function tahy(vystup) {
 }
 
 module.exports = {
-  server, prohlizec, meze, plati, SITE, VYZVA, SMAZANI, PRIKLAD, ZACATEK, LIMIT, vsude, chromium,
+  server, httpd, prohlizec, meze, plati, SITE, VYZVA, SMAZANI, PRIKLAD, ZACATEK, LIMIT, vsude, chromium,
   sluzba, b, otevri, zavri, naLinuxu, spust, cekej, konec, vystup, snimek, vlozTerminalem, vloz,
   sezeni, bary, poslednikroky, krokujOdpoved, axe, PRES_STITKY, nastavRezim, text, tahy, odpovediVeVystupu,
 };

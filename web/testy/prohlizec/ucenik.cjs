@@ -8,9 +8,8 @@ const crypto = require('crypto');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawn } = require('child_process');
 const {
-  server, meze, SITE, VYZVA, SMAZANI, PRIKLAD, ZACATEK, LIMIT, chromium, sluzba, b, otevri,
+  server, httpd, meze, SITE, VYZVA, SMAZANI, PRIKLAD, ZACATEK, LIMIT, chromium, sluzba, b, otevri,
   zavri, naLinuxu, spust, cekej, konec, vystup, snimek, vloz, sezeni, axe, PRES_STITKY, text
 } = require('./spolecne.cjs');
 
@@ -237,19 +236,6 @@ chromium('drobnosti', async () => {
 });
 
 // The site works from any static server, a disk and offline.
-// Once something listens on `port` of this machine (a server just started).
-async function nasloucha(port) {
-  for (let pokus = 0; ; pokus++) {
-    const ok = await new Promise((h) => {
-      const c = require('net').connect(port, '127.0.0.1', () => { c.end(); h(true); });
-      c.on('error', () => h(false));
-    });
-    if (ok) return;
-    if (pokus > 300) throw new Error('nothing listens on port ' + port);
-    await new Promise((h) => setTimeout(h, 50));
-  }
-}
-
 // A new build of the site in `slozka`, named as the build names it: the
 // page's script changed (it sets window.prvkyNova), under its new
 // content's name, the old file gone; index.html naming it (and marked
@@ -272,15 +258,13 @@ function novaVerze(slozka) {
 
 chromium('nacteni', async () => {
   // busybox httpd sends no type for most files
-  const port = 20000 + Math.floor(Math.random() * 20000);
-  const httpd = spawn('busybox', ['httpd', '-f', '-p', '127.0.0.1:' + port, '-h', SITE], { stdio: 'ignore' });
+  const bb = await httpd(SITE);
   try {
-    await nasloucha(port);
-    const s = await otevri('', 'http://127.0.0.1:' + port + '/');
+    const s = await otevri('', bb.adresa + '/');
     await sezeni(s, { jak: 'busybox httpd', program: 'poradi', klice: PRIKLAD, radky: ['3', '-1'] });
     await s.zavri();
   } finally {
-    httpd.kill();
+    bb.zavri();
   }
   // opened straight from the folder
   const d = await otevri('', 'file://' + path.join(SITE, 'index.html'));
