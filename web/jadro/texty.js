@@ -447,4 +447,4 @@ const jazykStranky = () => jazyk;
 // (The static texts again, in the language the page is in.)
 const preloz = () => window.prvkyJazyk.preloz(jazyk);
 
-export { t, proc, cislo, popisKroku, faktaKroku, napis, zapomen, nastav, jazykStranky as jazyk, preloz };
+export { t, proc, cislo, popisKroku, faktaKroku, napis, zapomen, nastav, jazykStranky as jazyk, preloz, okno };

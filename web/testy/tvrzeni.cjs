@@ -6,9 +6,12 @@
 
 const stranka = require('./stranka.cjs');
 
-// Fact `f` of a state, against `pole` (the array it is about, numbers) and
-// `odpoved` (the answer, or null): true, or why not.
-function plati(f, pole, odpoved) {
+// Fact `f` of a state, against `pole` (the array it is about, numbers),
+// `odpoved` (the answer, or null), and `stav`: the step's record as its
+// line printed it (krok) and the question's k, for a fact of a value the
+// line printed against the position the answer is sought at: true, or
+// why not.
+function plati(f, pole, odpoved, stav = null) {
   const usek = (a, b) => pole.slice(Math.max(a, 0), Math.min(b, pole.length - 1) + 1);
   const v = (podminka, proc) => (podminka ? true : proc);
   if ('vetsi_nez' in f) return v(usek(f.od, f.do).every((x) => x > f.vetsi_nez), 'a key there is not larger');
@@ -23,6 +26,12 @@ function plati(f, pole, odpoved) {
   }
   if ('okno' in f) return v((f.okno[0] < f.klic && f.klic < f.okno[1]) === f.uvnitr, 'inside the window: ' + !f.uvnitr);
   if ('odpoved' in f) return v(f.odpoved === odpoved, 'the answer is ' + odpoved);
+  if ('sken' in f) {
+    if (!stav || !stav.krok || stav.krok[f.sken] !== f.na) return 'the step has ' + f.sken + ' = ' + (stav && stav.krok && stav.krok[f.sken]);
+    if (f.cil !== stav.k - 1) return 'the answer is sought at position ' + (stav.k - 1);
+    const rozdil = f.na - f.cil;
+    return v(f.je === '<' ? rozdil < 0 : f.je === '>' ? rozdil > 0 : f.je === '=' && rozdil === 0, f.sken + ' = ' + f.na + ' is not ' + f.je + ' ' + f.cil);
+  }
   return 'a fact of no known kind';
 }
 

@@ -15,8 +15,11 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
-let cteni;
-before(async () => { cteni = await require('./stranka.cjs').cteni(); });
+let cteni, volby;
+before(async () => {
+  cteni = await require('./stranka.cjs').cteni();
+  ({ volby } = await require('./stranka.cjs').modul('volby'));
+});
 const { plati, texty } = require('./tvrzeni.cjs');
 
 const PROGRAMY = { rozdel: process.env.PRVKY_ROZDEL, poradi: process.env.PRVKY_PORADI };
@@ -39,13 +42,13 @@ function klice(n, seed, tvar) {
   return k;
 }
 
-test('every fact #proc and the step\'s own sentence state holds, on every step of thousands of sessions', async (t) => {
+test('every fact #proc and the step\'s own sentence state holds, and of the reasons offered at a decision exactly one, #proc\'s, on every step of thousands of sessions', async (t) => {
   const { proc, t: veta, popisKroku, faktaKroku } = await texty();
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-tvrzeni-'));
   const chyby = [];
   const videno = {};
   const vid = (co) => { videno[co] = (videno[co] || 0) + 1; };
-  let sezeni = 0, kroku = 0, faktu = 0;
+  let sezeni = 0, kroku = 0, faktu = 0, rozhodnuti = 0;
   try {
     const behy = [...['k', 'stred', 'prvni', 'median3', 'nahodny'].map((pivot) => ['rozdel', pivot]), ['poradi', null]];
     for (const [program, pivot] of behy) {
@@ -92,6 +95,23 @@ test('every fact #proc and the step\'s own sentence state holds, on every step o
                 }
                 if (vysledek !== true) vid('false');
               }
+              // (The reasons offered: exactly one holds, the one for the
+              // move the line printed, and it claims what #proc does.)
+              const v = volby(st, i, o);
+              if (!v) return;
+              rozhodnuti += 1;
+              const plat = v.map((x) => x.fakta.map((f) => plati(f, jakoCisla(f.pred ? st[i - 1].poradi : s.poradi), odpoved, { krok: s.krok, k: o.k }))
+                .find((r) => r !== true) || true);
+              const kde = program + (pivot ? ' --pivot ' + pivot + ' --seed ' + seed : '') + ' on ' + pole.join(' ') + ', k = ' + o.k + ', step ' + i;
+              const pravych = v.filter((x, y) => plat[y] === true);
+              vid('volby-' + s.druh + ':' + v.length);
+              for (const x of v) if (x.omyl) vid('omyl ' + x.omyl);
+              const spatne = pravych.length !== 1 || !pravych[0].pravda || v.filter((x) => x.pravda).length !== 1
+                || !fakta.every((f) => pravych[0].fakta.some((g) => JSON.stringify(g) === JSON.stringify(f)));
+              if (spatne && chyby.filter((x) => x.startsWith('volby-' + s.druh)).length < 3) {
+                chyby.push('volby-' + s.druh + ': ' + kde + ': ' + v.map((x, y) => x.tah + (x.pravda ? ' (the routine\'s)' : '') + ': "' + x.veta() + '" '
+                  + (plat[y] === true ? 'holds' : 'does not: ' + plat[y])).join('; '));
+              }
             });
           }
         }
@@ -100,13 +120,14 @@ test('every fact #proc and the step\'s own sentence state holds, on every step o
   } finally {
     fs.rmSync(slozka, { recursive: true, force: true });
   }
-  t.diagnostic(sezeni + ' sessions, ' + kroku + ' steps, ' + faktu + ' facts checked');
+  t.diagnostic(sezeni + ' sessions, ' + kroku + ' steps, ' + faktu + ' facts checked, ' + rozhodnuti + ' decisions with reasons offered');
   assert.deepEqual(chyby, [], (videno.false || 0) + ' facts false');
   // (Each kind of step and every hard case met, so that the facts of each
   // were tried.)
   for (const co of ['proc-pred', 'proc-usek', 'proc-vymena', 'proc-vymena-sebe', 'proc-konec_kola', 'proc-mimo_okno',
     'proc-kandidat:je_to_on', 'proc-kandidat:mensi', 'proc-kandidat:vetsi', 'proc-navrat', 'proc-bez_odpovedi',
-    'i = j', 'znovu', 'a window without a bound', 'aspon']) {
+    'i = j', 'znovu', 'a window without a bound', 'aspon', 'volby-konec_kola:4', 'volby-kandidat:3', 'volby-kandidat:4',
+    'volby-mimo_okno:3', 'omyl zla-strana', 'omyl prohozene', 'omyl mimo-pocita', 'omyl bez-okna']) {
     assert.ok(videno[co] > 0, co + ' met');
   }
   assert.ok(sezeni >= 2000, sezeni + ' sessions');
