@@ -9,6 +9,7 @@ import * as behy from './jadro/beh.js';
 import { novyPanel } from './jadro/panel.js';
 import * as editorKlicu from './jadro/klice.js';
 import * as promitani from './jadro/promitani.js';
+import { adresaOdkazu } from './jadro/odkaz.js';
 import { noveHadani } from './rezimy/hadani.js';
 import { noveCviceni } from './rezimy/cviceni.js';
 import { noveSrovnani } from './rezimy/srovnani.js';
@@ -21,6 +22,7 @@ const prvek = (id) => document.getElementById(id);
 const program = prvek('program');
 const klice = prvek('klice');
 const volbaKroky = prvek('kroky');
+const nejdrivProc = prvek('nejdriv-proc');
 const volbaRezimu = prvek('rezim');
 const volbaJazyka = prvek('jazyk');
 const stavRadek = prvek('stav');
@@ -199,11 +201,20 @@ function nastavRezim(nazev) {
   for (const id of ['spustit', 'konec-vstupu', 'prerusit']) prvek(id).hidden = bezPanelu;
   ukazPivot();
   if (dva) panelyDvojice();
+  // (Each mode that offers it starts with its own default, unless a link set it.)
+  prvek('volba-proc').hidden = r.ptaSe === null;
+  if (r.ptaSe !== null) nejdrivProc.checked = ['0', '1'].includes(odkaz.get('proc')) ? odkaz.get('proc') === '1' : r.ptaSe;
   // (The routine's code beside the steps where steps are shown.)
   for (const p of panely()) p.hrac.kod.povol(r.kod);
+  ptejSe();
   tlacitka();
 }
 volbaRezimu.addEventListener('change', () => nastavRezim(volbaRezimu.value));
+// Whether the reason at a decision is asked before it is said (kod.js).
+const ptejSe = () => {
+  for (const p of panely()) p.hrac.kod.ptejSe(rezim().ptaSe !== null && nejdrivProc.checked);
+};
+nejdrivProc.addEventListener('change', ptejSe);
 // The pivot's choice, where a program has one to choose (and in the
 // modes that run both).
 function ukazPivot() {
@@ -301,30 +312,17 @@ function zkontrolujOdkaz() {
   }
 }
 
-// A link to the page as it stands: program, mode, language, keys, steps
-// on or off, what has been typed into the run so far, as the input a
-// link types in, and the question and step the player shows.
+// A link to the page as it stands (odkaz.js): program, mode, language,
+// keys, steps on or off, what has been typed into the run so far, as the
+// input a link types in, and the question and step the player shows.
 prvek('odkaz').addEventListener('click', () => {
-  const q = new URLSearchParams();
-  q.set('program', program.value);
-  if (volbaRezimu.value !== REZIMY[0]) q.set('rezim', volbaRezimu.value);
-  if (jazyk() !== 'cs') q.set('jazyk', jazyk());
-  q.set('klice', klice.value);
-  if (!volbaKroky.checked) q.set('kroky', '0');
-  if (volbaPoctu.value !== String(fakta.pocet)) q.set('pocet', volbaPoctu.value);
-  if (volbaTvaru.value !== 'nahodne') q.set('tvar', volbaTvaru.value);
-  q.set('seed', volbaSeminka.value);
-  if (volbaPivotu.value !== fakta.pravidla[0]) q.set('pivot', volbaPivotu.value);
-  if (promitani.zapnuto()) q.set('promitani', '1');
-  const zadano = aktivni()[0].zadano();
-  if (zadano) q.set('vstup', zadano);
   const { hrac } = aktivni()[0];
-  const ukazana = zadano && hrac.zobrazenaOdpoved();
-  if (ukazana) {
-    q.set('otazka', String(ukazana.cislo));
-    q.set('krok', String(hrac.zobrazenyKrok()));
-  }
-  const adresa = location.href.split(/[?#]/)[0] + '?' + q.toString();
+  const ukazana = hrac.zobrazenaOdpoved();
+  const adresa = adresaOdkazu(location.href, { program: program.value, rezim: volbaRezimu.value, vychoziRezim: REZIMY[0],
+    jazyk: jazyk(), klice: klice.value, kroky: volbaKroky.checked, pocet: volbaPoctu.value, tvar: volbaTvaru.value,
+    seed: volbaSeminka.value, pivot: volbaPivotu.value, promitani: promitani.zapnuto(),
+    proc: rezim().ptaSe === null ? null : nejdrivProc.checked, vychoziProc: rezim().ptaSe,
+    vstup: aktivni()[0].zadano(), otazka: ukazana && ukazana.cislo, krok: hrac.zobrazenyKrok() });
   const text = prvek('odkaz-text');
   text.value = adresa;
   text.hidden = false;

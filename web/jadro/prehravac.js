@@ -293,7 +293,8 @@ function novyHrac(el, beh) {
     const x = zobrazenaOdpoved();
     if (!x || zobrazeni.krok >= posledni(x)) return false;
     zobraz(x, zobrazeni.krok + 1, true);
-    return zobrazeni.krok < posledni(x);
+    // (It stops where a reason is asked.)
+    return zobrazeni.krok < posledni(x) && !kod.ceka();
   });
   const zastav = prehravani.zastav;
   function prehravej() {

@@ -45,7 +45,7 @@ const UVNITR = {
 // An option: what its button says, the move it is the reason for (tah),
 // whether it is the routine's, the misconception it shows, its facts.
 function volba(tah, pravda, omyl, veta, fakta) {
-  return { tah, pravda, omyl: pravda ? null : omyl, veta, fakta };
+  return { tah, pravda, omyl: (!pravda && omyl) || null, veta, fakta };
 }
 // The sentence #proc has for state `s` of answer `o`, as if its move were
 // the one `zmena` makes; with the facts it claims, and `navic`.
@@ -98,7 +98,12 @@ const VETY = {
   spravne: ['Správně. ', 'Right. '],
   spatne: ['To neplatí. Platí tohle: ', 'That does not hold. This does: '],
   vyzva: ['Proč? Vyber důvod, který pro tento stav platí.', 'Why? Pick the reason that holds for this state.'],
+  'vyzva-cviceni': ['Proč to tak je? Vyber důvod u kódu rutiny.', 'Why is that so? Pick the reason by the routine\'s code.'],
+  skore: [(a, z) => a + ' z ' + z, (a, z) => a + ' of ' + z],
 };
-const veta = (id) => VETY[id][jazyk() === 'en' ? 1 : 0];
+const veta = (id, ...h) => {
+  const x = VETY[id][jazyk() === 'en' ? 1 : 0];
+  return typeof x === 'function' ? x(...h) : x;
+};
 
 export { volby, veta };

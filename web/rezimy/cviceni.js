@@ -11,7 +11,8 @@ import * as behy from '../jadro/beh.js';
 import { cteni } from '../jadro/cteni.js';
 import { diagnoza, moznosti, novaEvidence, tahKola, tahVerdiktu, tahVymeny } from '../jadro/omyly.js';
 import { t, napis, popisKroku } from '../jadro/texty.js';
-import * as prehravacModul from '../jadro/prehravac.js';
+import { novyVyber } from './vyber.js';
+import { veta as vetaVolby } from '../jadro/volby.js';
 
 const prvek = (id) => document.getElementById(id);
 
@@ -20,98 +21,23 @@ const KONEC_KOLA = { 'dal-vlevo': 'dal_vlevo', 'dal-vpravo': 'dal_vpravo', nalez
 const VERDIKTY = { 'mimo-okno': 'mimo_okno', 'je-to-on': 'je_to_on', 'je-mensi': 'mensi', 'je-vetsi': 'vetsi' };
 const TAHY = ['vymena', 'konec_kola', 'kandidat', 'mimo_okno'];
 
-// The bars in `pole` as buttons while `chce()` says a pair is wanted,
-// each named by its position and key; one of them is the cursor the
-// arrows move. Two picked (the same bar twice is an exchange of a key
-// with itself) are handed to `vybrano(a, b)`, the smaller first.
-function novyVyber(pole, chce, vybrano) {
-  let vybrany = null; // the first bar of a pair picked
-  let kurzor = 0;
-
-  function tlacitka() {
-    const bary = [...pole.children];
-    const vyber = chce();
-    pole.setAttribute('role', vyber ? 'group' : 'img');
-    kurzor = Math.max(0, Math.min(bary.length - 1, kurzor));
-    bary.forEach((e, i) => {
-      if (vyber) {
-        e.setAttribute('role', 'button');
-        e.setAttribute('aria-pressed', String(vybrany === i));
-        e.tabIndex = i === kurzor ? 0 : -1;
-      } else {
-        for (const a of ['role', 'aria-pressed', 'tabindex']) e.removeAttribute(a);
-      }
-      e.toggleAttribute('data-kurzor', vyber && i === kurzor);
-      e.toggleAttribute('data-vybrany', vyber && vybrany === i);
-      prehravacModul.oznac(e);
-    });
-  }
-
-  function vyber(i) {
-    if (!chce()) return;
-    kurzor = i;
-    if (vybrany === null) {
-      vybrany = i;
-      tlacitka();
-      pole.children[i].focus();
-      return;
-    }
-    const [a, b] = [vybrany, i].sort((x, y) => x - y);
-    vybrany = null;
-    vybrano(a, b);
-  }
-
-  pole.addEventListener('click', (e) => {
-    const bar = e.target.closest('.sloupec');
-    if (bar) vyber([...pole.children].indexOf(bar));
-  });
-  // (The cursor is the bar with focus, however it got it: the arrows, a
-  // screen reader's own navigation, a click, a script.)
-  pole.addEventListener('focusin', (e) => {
-    const i = [...pole.children].indexOf(e.target);
-    if (i < 0 || !chce() || i === kurzor) return;
-    kurzor = i;
-    tlacitka();
-  });
-  pole.addEventListener('keydown', (e) => {
-    if (!chce()) return;
-    const n = pole.children.length;
-    const posun = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
-    if (posun || e.key === 'Home' || e.key === 'End') {
-      e.preventDefault();
-      kurzor = e.key === 'Home' ? 0 : e.key === 'End' ? n - 1 : Math.max(0, Math.min(n - 1, kurzor + posun));
-      tlacitka();
-      pole.children[kurzor].focus();
-    } else if (e.key === ' ' || e.key === 'Enter') {
-      e.preventDefault();
-      const i = [...pole.children].indexOf(e.target);
-      vyber(i >= 0 ? i : kurzor);
-    }
-  });
-
-  return {
-    tlacitka,
-    zrus() { vybrany = null; },
-    na(i) { kurzor = i; },
-    zaostri() { if (pole.children[kurzor]) pole.children[kurzor].focus(); },
-  };
-}
-
 // The score in `el`: the moves made with no error and not shown, of all,
-// with the errors and the steps shown as data.
-function noveSkore(el, elChyb) {
-  const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 };
+// with the errors and the steps shown as data; in `elDuvodu` the reasons
+// picked right, of all picked.
+function noveSkore(el, elChyb, elDuvodu) {
+  const pocty = { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0, duvodu: 0, duvoduSpravne: 0 };
   function ukaz() {
     napis(el, () => t('skore-cviceni', pocty.bezPomoci, pocty.tahu));
     el.dataset.chyby = String(pocty.chyby);
     el.dataset.ukazano = String(pocty.ukazano);
     elChyb.textContent = String(pocty.chyby);
+    napis(elDuvodu, () => vetaVolby('skore', pocty.duvoduSpravne, pocty.duvodu));
   }
   return {
     pocty,
     ukaz,
     vynuluj() {
-      Object.assign(pocty, { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0 });
+      Object.assign(pocty, { bezPomoci: 0, tahu: 0, chyby: 0, ukazano: 0, duvodu: 0, duvoduSpravne: 0 });
       ukaz();
     },
   };
@@ -222,7 +148,7 @@ function noveCviceni(panel) {
   // The record of the run's work, an answer an entry (window.prvky.cviceni).
   let prace = [];
   const pole = panel.koren.querySelector('#pole');
-  const skore = noveSkore(prvek('skore-cviceni'), prvek('chyby-cviceni'));
+  const skore = noveSkore(prvek('skore-cviceni'), prvek('chyby-cviceni'), prvek('duvody-cviceni'));
   // The hint, or after a wrong move what was wrong, on screen by the
   // controls: each further wrong move says so again, counted.
   const rada = (f, chyba = false) => {
@@ -232,13 +158,14 @@ function noveCviceni(panel) {
   const { pocty } = skore;
   // The answer being made: its record (as the run's reader read it from
   // the held output, panel.zadrzenaOdpoved), its states, the one shown,
-  // and this move's errors so far.
+  // this move's errors so far, and whether the reason for the state shown
+  // is asked (ptam), before the next move.
   let cviceni = null;
   let zapnuto = false;
 
   const hrac = panel.hrac;
   const prehravac = panel.koren.querySelector('#prehravac');
-  const tah = () => cviceni && cviceni.st[cviceni.x + 1];
+  const tah = () => cviceni && !cviceni.ptam && cviceni.st[cviceni.x + 1];
 
   const ukazSkore = skore.ukaz;
 
@@ -280,7 +207,7 @@ function noveCviceni(panel) {
   function ukaz(animuj) {
     const { o, st, x } = cviceni;
     const s = st[x], dalsi = st[x + 1];
-    const ceka = dalsi && TAHY.includes(dalsi.druh) ? dalsi : null;
+    const ceka = !cviceni.ptam && dalsi && TAHY.includes(dalsi.druh) ? dalsi : null;
     hrac.kresli(!ceka ? s : ceka.druh === 'konec_kola' ? { ...s, vymena: undefined, skeny: ceka.skeny }
       : ceka.druh === 'vymena' ? s : { ...s, kandidat: ceka.kandidat }, animuj);
     hrac.kod.ukaz(panel.beh.nazev, s, o, ceka);
@@ -363,7 +290,8 @@ function noveCviceni(panel) {
     provedeno(s, 'cviceni-ukazano');
   }
 
-  // Step `s` made (or shown): drawn, said (`jak`), and on to the next.
+  // Step `s` made (or shown): drawn, said (`jak`), and on to the next;
+  // at a decision, once its reason is picked (kod.js, volby.js).
   function provedeno(s, jak) {
     cviceni.chyb = 0;
     ukazDiagnozu([]);
@@ -371,9 +299,39 @@ function noveCviceni(panel) {
     ukazSkore();
     const o = cviceni.o;
     napis(hlaseni, () => t(jak, popisKroku(s, o)));
+    cviceni.ptam = hrac.kod.ptaSeNa(s, o);
     ukaz(true);
-    dal();
+    if (!cviceni.ptam) {
+      dal();
+      return;
+    }
+    povol();
+    tlacitkaSloupcu();
+    rada(() => '');
+    napis(vyzva, () => vetaVolby('vyzva-cviceni'));
+    hrac.kod.zaostriVolby();
   }
+  // A reason picked at the state shown: scored and recorded; #proc says
+  // the reason, marked, until the learner goes on (#po-proc) to the next
+  // move.
+  const poProc = prvek('po-proc');
+  hrac.kod.poVolbe((volba, s) => {
+    if (!cviceni || !cviceni.ptam || cviceni.st[cviceni.x] !== s) return;
+    pocty.duvodu += 1;
+    if (volba.pravda) pocty.duvoduSpravne += 1;
+    ukazSkore();
+    prace[prace.length - 1].duvody.push({ krok: cviceni.x, tah: volba.tah, spravne: volba.pravda, omyl: volba.omyl });
+    napis(hlaseni, () => hrac.kod.duvod());
+    poProc.hidden = false;
+    poProc.focus();
+  });
+  poProc.addEventListener('click', () => {
+    poProc.hidden = true;
+    if (!cviceni || !cviceni.ptam) return;
+    cviceni.ptam = false;
+    ukaz(false);
+    dal();
+  });
 
   zapojTlacitka(tah, tahni);
   prvek('ukaz-krok').addEventListener('click', ukazKrok);
@@ -386,7 +344,7 @@ function noveCviceni(panel) {
       if (!o) return;
       const c = { o, st: cteni.stavy(o), x: 0, chyb: 0, cislo: ++odpovedi, varianty: [] };
       cviceni = c;
-      prace.push({ program: panel.beh.nazev, klice: o.pred.map(Number), k: o.k, pravidlo: behy.pravidlo(panel.beh), tahy: [] });
+      prace.push({ program: panel.beh.nazev, klice: o.pred.map(Number), k: o.k, pravidlo: behy.pravidlo(panel.beh), tahy: [], duvody: [] });
       diagnozaEl.dataset.omylu = '0';
       spustVarianty(panel.beh, o, (i, v) => {
         c.varianty[i] = v;
@@ -404,7 +362,9 @@ function noveCviceni(panel) {
     // the answer began, k, the pivot's rule (null for poradi), and each
     // move, asked in turn (its state's number and kind), as omyly.js
     // writes it (null for a step shown), whether it was right and whether
-    // shown, and the misconceptions it named. (A copy.)
+    // shown, and the misconceptions it named; each reason picked (the
+    // decision's state, the move the reason was for, whether it was the
+    // one that holds, the misconception it shows). (A copy.)
     prace: () => JSON.parse(JSON.stringify(prace)),
     // Whether the bars are the exercise's: no answer of the player's is
     // drawn over them.
@@ -412,6 +372,7 @@ function noveCviceni(panel) {
     zapni(ano) {
       zapnuto = ano;
       sekce.hidden = !ano;
+      poProc.hidden = true;
       if (!ano) {
         cviceni = null;
         ukazDiagnozu([]);
@@ -421,6 +382,7 @@ function noveCviceni(panel) {
     },
     novyBeh() {
       cviceni = null;
+      poProc.hidden = true;
       evidence = novaEvidence();
       odpovedi = 0;
       prace = [];
@@ -437,6 +399,7 @@ function noveCviceni(panel) {
     // held it, and no move or shown step counts any more.
     preruseno() {
       cviceni = null;
+      poProc.hidden = true;
       ukazDiagnozu([]);
       sloupce.zrus();
       povol();

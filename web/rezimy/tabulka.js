@@ -6,14 +6,15 @@ const NIC = () => {};
 // `bezPanelu`: none, the growth view), whether it runs both programs (and
 // so offers the pivot whatever the program chosen), whether a run holds
 // each answer back (`drzi`), whether it always has the steps, whether the
-// routine's code shows beside them, the id of its own section of the
-// page. Its hooks, what it is told: turned on or off (zapni), a new run,
+// routine's code shows beside them, whether it offers to ask why before
+// it says (`ptaSe`: #nejdriv-proc's default in it; null, not offered),
+// the id of its own section of the page. Its hooks, what it is told: turned on or off (zapni), a new run,
 // and whether it is the mode's own (novyBeh), output held back
 // (zadrzeno), an answer of panel p (odpoved), the run interrupted
 // (preruseno), a link's input typed (vstupOdkazu); and whether the bars
 // of its panel are its own now, locked to the player (zamyka).
 const REZIM = {
-  dva: false, bezPanelu: false, obaProgramy: false, drzi: false, vzdyKroky: false, kod: false, sekce: null,
+  dva: false, bezPanelu: false, obaProgramy: false, drzi: false, vzdyKroky: false, kod: false, ptaSe: null, sekce: null,
   zapni: NIC, novyBeh: NIC, zadrzeno: NIC, odpoved: NIC, preruseno: NIC, vstupOdkazu: NIC, zamyka: () => false,
 };
 
@@ -21,14 +22,14 @@ const REZIM = {
 // offers, each of which must have its entry.
 function sestavRezimy({ hadani, cviceni, srovnani, rust }, nazvy) {
   const rezimy = {
-    prohlizeni: { ...REZIM, kod: true },
+    prohlizeni: { ...REZIM, kod: true, ptaSe: false },
     hadani: {
       ...REZIM, drzi: true, sekce: 'hadani',
       novyBeh: () => hadani.novyBeh(), zadrzeno: () => hadani.zadrzeno(), odpoved: (p, o) => hadani.odpoved(o),
       preruseno: () => hadani.preruseno(), vstupOdkazu: () => hadani.cviceni(),
     },
     cviceni: {
-      ...REZIM, drzi: true, vzdyKroky: true, kod: true,
+      ...REZIM, drzi: true, vzdyKroky: true, kod: true, ptaSe: true,
       zapni: (ano) => cviceni.zapni(ano), novyBeh: () => cviceni.novyBeh(), zadrzeno: () => cviceni.zadrzeno(),
       preruseno: () => cviceni.preruseno(), zamyka: () => cviceni.zamceno(),
     },

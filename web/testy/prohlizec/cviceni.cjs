@@ -11,6 +11,34 @@ const {
 } = require('./spolecne.cjs');
 
 const PORADI_TLACITEK = ['dal-vlevo', 'dal-vpravo', 'nalezeno', 'znovu', 'mimo-okno', 'je-to-on', 'je-mensi', 'je-vetsi'];
+// The move a button makes, as a reason for it names it (data-tah).
+const DUVOD_TAHU = { 'dal-vlevo': 'dal_vlevo', 'dal-vpravo': 'dal_vpravo', nalezeno: 'nalezeno', znovu: 'znovu',
+  'mimo-okno': 'mimo_okno', 'je-to-on': 'je_to_on', 'je-mensi': 'mensi', 'je-vetsi': 'vetsi' };
+const ptaSe = (s) => s.eval(() => !document.getElementById('proc-volby').hidden);
+// The reason for move `tah` picked by keyboard, from the first option,
+// where the page put the focus.
+async function zduvodni(s, tah) {
+  const i = await s.eval((t) => [...document.querySelectorAll('#proc-volby button')].findIndex((b) => b.dataset.tah === t), DUVOD_TAHU[tah]);
+  assert.ok(i >= 0, 'a reason for ' + tah + ' offered');
+  for (let x = 0; x < i; x++) await s.klavesa('Tab');
+  await s.klavesa('Enter');
+  // (The reason said, the focus on going on.)
+  await s.klavesa('Enter');
+}
+// The first reason picked, and on.
+async function prvniDuvod(s) {
+  await s.klik('#proc-volby button');
+  await s.klik('#po-proc');
+}
+// The rest of the answer shown a step at a time, the first reason picked
+// wherever one is asked.
+async function dokonci(s) {
+  for (;;) {
+    if (await ptaSe(s)) await prvniDuvod(s);
+    else if (await s.eval(() => !document.getElementById('ukaz-krok').disabled)) await s.klik('#ukaz-krok');
+    else return;
+  }
+}
 
 // One move made by keyboard alone, from where the page put the focus: a
 // bar (Home, the arrows, Space, twice), or the first button of its group
@@ -41,9 +69,10 @@ const videno = (s) => s.eval(async () => ({
 
 // The learner makes every step, by keyboard alone, as the native program
 // made it: for rozdel's exchanges and rounds' ends and poradi's verdicts,
-// on the example keys and on seeded random keys, k = 3 from the link and
-// then 7 typed in; a full score, and the session byte for byte Linux's.
-// (With the steps unchecked too: the exercise is made of them.)
+// and picks the reason that holds at each round's end and verdict, on the
+// example keys and on seeded random keys, k = 3 from the link and then 7
+// typed in; a full score, and the session byte for byte Linux's. (With
+// the steps unchecked too: the exercise is made of them.)
 vsude('cviceni', async () => {
   for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=5&kroky=0'], ['poradi', '&seed=11']]) {
     const jak = program + (klice || ' on the example keys');
@@ -52,17 +81,23 @@ vsude('cviceni', async () => {
     const linux = naLinuxu(program, klic, '3\n7\n-1\n', ['--kroky']);
     const [t3, t7] = tahy(linux.vystup);
     assert.ok(t3.length > 0 && t7.length > 0, jak + ': moves to make');
-    let celkem = 0;
+    let celkem = 0, duvodu = 0;
     for (const [k, tahyOdpovedi] of [[3, t3], [7, t7]]) {
       if (k === 7) await s.napis('7\n');
       await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
       const v = await videno(s);
       assert.ok(!v.obrazovka.includes('hledam ' + k) && !v.prepis.includes('hledam ' + k), jak + ', k = ' + k + ': the answer held back');
-      for (const tah of tahyOdpovedi) await tahni(s, tah);
+      for (const tah of tahyOdpovedi) {
+        await tahni(s, tah);
+        if (Array.isArray(tah)) continue;
+        await zduvodni(s, tah);
+        duvodu += 1;
+      }
       celkem += tahyOdpovedi.length;
       await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
       assert.deepEqual(await skoreCviceni(s), { text: celkem + ' z ' + celkem + ' kroků bez pomoci', chyby: '0', ukazano: '0' },
         jak + ', k = ' + k + ': every move right the first time');
+      assert.equal(await text(s, 'duvody-cviceni'), duvodu + ' z ' + duvodu, jak + ', k = ' + k + ': every reason right');
     }
     await s.napis('-1\n');
     const web = await konec(s);
@@ -107,9 +142,93 @@ vsude('cviceni-diagnoza', async () => {
       { krok: 2, druh: 'vymena', tah: par(omyl[0]), spravne: false, ukazano: false, diagnoza: ['nejmensi'] },
       { krok: 2, druh: 'vymena', tah: par(rutina[0]), spravne: true, ukazano: false, diagnoza: [] },
       { krok: 3, druh: 'vymena', tah: null, spravne: true, ukazano: true, diagnoza: [] },
-    ],
+    ], duvody: [],
   }]);
   await zavri(s);
+});
+
+// The reason is asked before it is said, at each round's end and verdict:
+// #proc empty and the options in #proc-volby, focus on the first, of which
+// exactly one holds (its facts, data-fakta, against the bars and the
+// program's own line), the routine's move's. A pick is scored beside the
+// moves, marks #proc's reason right or not (for a screen reader too), and
+// is in the record. In the player the same behind #nejdriv-proc (link
+// proc=1), playing stops where a reason is asked, and a pick is kept.
+// rozdel and poradi on the example keys, k = 5, by keyboard.
+vsude('cviceni-proc', async () => {
+  for (const program of ['rozdel', 'poradi']) {
+    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=' + encodeURIComponent('5\n'));
+    const [o] = odpovediVeVystupu(naLinuxu(program, PRIKLAD, '5\n-1\n', ['--kroky']).vystup);
+    const rozhodnuti = o.kroky.filter((z) => z.druh === 'konec' || z.druh === 'pozice');
+    assert.ok(rozhodnuti.length >= 2, program + ': decisions');
+    const ocekavane = [];
+    for (const [x, z] of rozhodnuti.entries()) {
+      const jak = program + ', ' + z.text;
+      while (!(await ptaSe(s))) await s.klik('#ukaz-krok');
+      const v = await s.eval(() => ({
+        proc: document.getElementById('proc').textContent, fakta: document.getElementById('proc').dataset.fakta,
+        fokus: document.activeElement.closest('#proc-volby') !== null,
+        pole: [...document.querySelectorAll('#pole [data-pozice]')].map((e) => Number(e.dataset.klic)),
+        volby: [...document.querySelectorAll('#proc-volby button')].map((b) => ({ tah: b.dataset.tah, fakta: JSON.parse(b.dataset.fakta), text: b.textContent, omyl: b.dataset.omyl || null })),
+      }));
+      assert.deepEqual([v.proc, v.fakta, v.fokus], ['', undefined, true], jak + ': nothing said yet, the focus on the options');
+      assert.ok(v.volby.length >= 3 && v.volby.length <= 4, jak + ': 3 or 4 options');
+      const tah = z.druh === 'konec' ? z.dal.replace(' ', '_') : z.mimo ? 'mimo_okno' : { 'to je on': 'je_to_on', 'hledany je mensi': 'mensi', 'hledany je vetsi': 'vetsi' }[z.verdikt];
+      const plat = v.volby.map((x) => x.fakta.every((f) => plati(f, v.pole, o.odpoved === null ? null : Number(o.odpoved), { krok: z, k: 5 }) === true));
+      assert.deepEqual(v.volby.filter((x, i) => plat[i]).map((x) => x.tah), [tah], jak + ': exactly the routine\'s reason holds: ' + JSON.stringify(v.volby));
+      // (The first decision is answered wrong, the others right.)
+      const volba = x === 0 ? v.volby.findIndex((y) => y.tah !== tah) : v.volby.findIndex((y) => y.tah === tah);
+      for (let y = 0; y < volba; y++) await s.klavesa('Tab');
+      await s.klavesa('Enter');
+      const po = await s.eval(() => ({ hlaseni: document.getElementById('hlaseni-cviceni').textContent,
+        duvody: document.getElementById('duvody-cviceni').textContent }));
+      const oznaceni = await s.eval(() => ({ volba: document.getElementById('proc').dataset.volba, text: document.getElementById('proc').textContent,
+        skryte: document.getElementById('proc-volby').hidden }));
+      assert.deepEqual([oznaceni.volba, oznaceni.skryte], [x === 0 ? 'spatne' : 'spravne', true], jak + ': the pick marked');
+      assert.ok(oznaceni.text.startsWith(x === 0 ? 'To neplatí. Platí tohle: ' : 'Správně. '), oznaceni.text);
+      assert.equal(po.hlaseni, oznaceni.text, jak + ': said to a screen reader');
+      assert.equal(po.duvody, x + ' z ' + (x + 1), jak + ': scored');
+      assert.equal(await s.eval(() => document.activeElement.id), 'po-proc', jak + ': the focus on going on');
+      await s.klavesa('Enter');
+      ocekavane.push({ tah: v.volby[volba].tah, spravne: x > 0, omyl: v.volby[volba].omyl });
+    }
+    await dokonci(s);
+    const [prace] = await s.eval(() => window.prvky.cviceni());
+    assert.deepEqual(prace.duvody.map(({ tah, spravne, omyl }) => ({ tah, spravne, omyl })), ocekavane, program + ': every pick in the record');
+    assert.ok(prace.duvody.every((d, i) => Number.isInteger(d.krok) && (i === 0 || d.krok > prace.duvody[i - 1].krok)), 'each at its state');
+    await zavri(s);
+  }
+  // The player: the first round's end of k = 3 asked with proc=1, and
+  // not without; playing from the start stops there.
+  const [o] = odpovediVeVystupu(naLinuxu('rozdel', PRIKLAD, '3\n-1\n', ['--kroky']).vystup);
+  const krok = o.kroky.findIndex((z) => z.druh === 'konec') + 1;
+  for (const proc of ['', '&proc=1']) {
+    const s = await otevri('?program=rozdel&pivot=k&klice=' + encodeURIComponent(PRIKLAD) + proc + '&vstup=' + encodeURIComponent('3\n') + '&krok=0');
+    await s.cekej(() => window.prvky.kroky() > 0);
+    await s.eval(() => {
+      const r = document.getElementById('rychlost');
+      r.value = r.max;
+      r.dispatchEvent(new Event('input'));
+    });
+    await s.klik('#prehrat');
+    await s.cekej(() => document.getElementById('prehrat').getAttribute('aria-pressed') === 'false', meze.cekani * 4);
+    const v = await s.eval(() => ({ krok: window.prvky.krok(), ptaSe: !document.getElementById('proc-volby').hidden,
+      proc: document.getElementById('proc').textContent }));
+    if (!proc) {
+      assert.deepEqual([v.krok > krok, v.ptaSe], [true, false], 'without proc=1 the player plays on, and asks nothing');
+    } else {
+      assert.deepEqual([v.krok, v.ptaSe, v.proc], [krok, true, ''], 'with proc=1 playing stops where the reason is asked');
+      assert.equal(await s.eval(() => document.getElementById('nejdriv-proc').checked), true);
+      await s.klik('#proc-volby button');
+      const oznaceno = await s.eval(() => document.getElementById('proc').dataset.volba);
+      assert.ok(['spravne', 'spatne'].includes(oznaceno));
+      await s.klik('#krok-zpet');
+      await s.klik('#krok-vpred');
+      assert.deepEqual(await s.eval(() => [document.getElementById('proc').dataset.volba, document.getElementById('proc-volby').hidden]),
+        [oznaceno, true], 'the pick kept');
+    }
+    await zavri(s);
+  }
 });
 
 // A wrong pair is refused (the bars as they were, one error, the rule
@@ -148,6 +267,7 @@ chromium('cviceni-chyby', async () => {
   assert.deepEqual((await skoreCviceni(s)).chyby, '2', 'a wrong word for the round\'s end');
   assert.ok(!(await vystup(s)).includes('hledam'), 'still held');
   await s.klik('#nalezeno');
+  await prvniDuvod(s);
   await s.cekej(() => window.prvky.vystup().includes('konec kola: i 3, j 1, nalezeno'));
   assert.deepEqual(await skoreCviceni(s), { text: '1 z 4 kroků bez pomoci', chyby: '2', ukazano: '1' }, 'only the self-exchange made without help');
   await zavri(s);
@@ -189,6 +309,7 @@ vsude('cviceni-pred-tahem', async () => {
           pivot = z.pivot;
           continue;
         }
+        if (await ptaSe(s)) await prvniDuvod(s);
         await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
         const v = await s.eval(() => {
           const bary = [...document.querySelectorAll('#pole .sloupec')];
@@ -217,6 +338,7 @@ vsude('cviceni-pred-tahem', async () => {
         if (pivot !== null) assert.deepEqual(v.pivot, [pivot], jak + ', ' + radek + ': the round\'s pivot marked');
         await s.klik('#ukaz-krok');
       }
+      if (await ptaSe(s)) await prvniDuvod(s);
       await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
     }
     assert.ok(program === 'rozdel' ? konce >= 6 : verdiktu >= 6, program + klice + ': moves met');
@@ -230,7 +352,15 @@ vsude('cviceni-na-obrazovce', async () => {
   for (const [sirka, vyska] of [[1280, 800], [360, 740]]) {
     const s = await otevri('?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'), undefined, [sirka, vyska]);
     await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
-    for (let x = 0; await s.eval(() => !document.getElementById('ukaz-krok').disabled); x++) {
+    for (let x = 0; await ptaSe(s) || await s.eval(() => !document.getElementById('ukaz-krok').disabled); x++) {
+      // (A reason asked: the question and every option on the screen.)
+      if (await ptaSe(s)) {
+        const mimo = await s.eval(() => [document.getElementById('vyzva-proc'), ...document.querySelectorAll('#proc-volby button')]
+          .filter((e) => { const r = e.getBoundingClientRect(); return r.top < 0 || r.bottom > window.innerHeight; }).map((e) => e.id || e.dataset.tah));
+        assert.deepEqual(mimo, [], sirka + ' x ' + vyska + ', a reason asked at move ' + x + ': on the screen');
+        await prvniDuvod(s);
+        continue;
+      }
       const mimo = await s.eval(() => {
         const pole = document.getElementById('pole');
         const viditelne = [document.getElementById('vyzva-cviceni'), document.getElementById('ukaz-krok'),
@@ -276,7 +406,7 @@ vsude('cviceni-fokus', async () => {
   v = await stav();
   assert.deepEqual([v.chyby, v.videt], ['2', true], 'a second wrong move: counted');
   assert.match(v.rada, /^Ne, ani to \(2\. chyba u tohoto kroku\): Levé hledání/, 'and said again, so that it shows');
-  while (await s.eval(() => !document.getElementById('ukaz-krok').disabled)) await s.klik('#ukaz-krok');
+  await dokonci(s);
   await s.cekej(() => window.prvky.vystup().includes('hledam 3 '));
   v = await stav();
   assert.deepEqual([v.rada, v.chyby], ['', '2'], 'the finished exercise: no hint left, the errors still counted');
@@ -598,7 +728,9 @@ chromium('cviceni-telefon', async () => {
           : druh === 'verdikt' ? bary.filter((e) => e.hasAttribute('data-kandidat')) : bary.filter((e) => !e.hasAttribute('data-mimo')).slice(0, 1))
           .map((e) => [e.dataset.pozice, v(e)]) };
     });
-    while (await s.eval(() => !document.getElementById('ukaz-krok').disabled)) {
+    for (;;) {
+      if (await ptaSe(s)) await prvniDuvod(s);
+      if (await s.eval(() => document.getElementById('ukaz-krok').disabled)) break;
       const r = await pohled();
       const jak = program + ', move ' + tahu + ' (' + r.druh + '): ' + JSON.stringify(r);
       for (const x of r.sirky) sirky.add(x);

@@ -197,9 +197,9 @@ function krokVRadku(r) {
     return { druh: 'konec', i: Number(m[1]), j: Number(m[2]), dal: m[3] };
   }
   if ((m = /^pozice (\d+): (-?\d+) mimo okno$/.exec(r))) return { druh: 'pozice', pozice: Number(m[1]), klic: m[2], mimo: true };
-  if ((m = /^pozice (\d+): (-?\d+), vetsich (?:aspon )?\d+: (to je on|hledany je mensi|hledany je vetsi)(?:, okno \((-?\d+), (-?\d+)\))?$/.exec(r))) {
-    return { druh: 'pozice', pozice: Number(m[1]), klic: m[2], mimo: false, verdikt: m[3],
-      okno: m[4] === undefined ? null : [Number(m[4]), Number(m[5])] };
+  if ((m = /^pozice (\d+): (-?\d+), vetsich (?:aspon )?(\d+): (to je on|hledany je mensi|hledany je vetsi)(?:, okno \((-?\d+), (-?\d+)\))?$/.exec(r))) {
+    return { druh: 'pozice', pozice: Number(m[1]), klic: m[2], mimo: false, vetsich: Number(m[3]), verdikt: m[4],
+      okno: m[5] === undefined ? null : [Number(m[5]), Number(m[6])] };
   }
   if ((m = /^porovnani (\d+)(?:, vymeny (\d+))?$/.exec(r))) return { druh: 'pocty', porovnani: Number(m[1]), vymen: m[2] === undefined ? null : Number(m[2]) };
   return null;

@@ -94,10 +94,13 @@ chromium('stitky', async () => {
     await s.goto(sluzba.adresa + '/?rezim=cviceni&program=rozdel&pivot=k&vstup=' + encodeURIComponent('7\n'));
     await s.cekej(() => window.prvky && window.prvky.pripraveno());
     await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
-    for (let x = 0; await s.eval(() => !document.getElementById('ukaz-krok').disabled); x++) {
+    // (And where a reason is asked, and said.)
+    const dalsi = () => s.eval(() => (!document.getElementById('proc-volby').hidden ? '#proc-volby button'
+      : !document.getElementById('po-proc').hidden ? '#po-proc' : !document.getElementById('ukaz-krok').disabled ? '#ukaz-krok' : null));
+    for (let x = 0, kam; (kam = await dalsi()); x++) {
       await snimek(s);
       assert.deepEqual(await s.eval(PRES_STITKY), [], 'cviceni at ' + sirka + ' px, move ' + x);
-      await s.klik('#ukaz-krok');
+      await s.klik(kam);
     }
     await s.zavri();
   }
