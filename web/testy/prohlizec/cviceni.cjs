@@ -166,12 +166,12 @@ vsude('cviceni-proc', async () => {
       const jak = program + ', ' + z.text;
       while (!(await ptaSe(s))) await s.klik('#ukaz-krok');
       const v = await s.eval(() => ({
-        proc: document.getElementById('proc').textContent, fakta: document.getElementById('proc').dataset.fakta,
+        proc: document.getElementById('proc').textContent, fakta: document.getElementById('proc').dataset.fakta ?? null,
         fokus: document.activeElement.closest('#proc-volby') !== null,
         pole: [...document.querySelectorAll('#pole [data-pozice]')].map((e) => Number(e.dataset.klic)),
         volby: [...document.querySelectorAll('#proc-volby button')].map((b) => ({ tah: b.dataset.tah, fakta: JSON.parse(b.dataset.fakta), text: b.textContent, omyl: b.dataset.omyl || null })),
       }));
-      assert.deepEqual([v.proc, v.fakta, v.fokus], ['', undefined, true], jak + ': nothing said yet, the focus on the options');
+      assert.deepEqual([v.proc, v.fakta, v.fokus], ['', null, true], jak + ': nothing said yet, the focus on the options');
       assert.ok(v.volby.length >= 3 && v.volby.length <= 4, jak + ': 3 or 4 options');
       const tah = z.druh === 'konec' ? z.dal.replace(' ', '_') : z.mimo ? 'mimo_okno' : { 'to je on': 'je_to_on', 'hledany je mensi': 'mensi', 'hledany je vetsi': 'vetsi' }[z.verdikt];
       const plat = v.volby.map((x) => x.fakta.every((f) => plati(f, v.pole, o.odpoved === null ? null : Number(o.odpoved), { krok: z, k: 5 }) === true));
