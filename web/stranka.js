@@ -247,6 +247,7 @@ if (fakta.pravidla.includes(odkaz.get('pivot'))) volbaPivotu.value = odkaz.get('
 if ([...volbaTvaru.options].some((o) => o.value === odkaz.get('tvar'))) volbaTvaru.value = odkaz.get('tvar');
 if (odkaz.has('seed')) volbaSeminka.value = odkaz.get('seed');
 if (odkaz.has('pocet')) volbaPoctu.value = odkaz.get('pocet');
+if (['1', '2', '3'].includes(odkaz.get('uroven'))) prvek('uroven').value = odkaz.get('uroven');
 
 // Characters the program reads as no number, said beside the editor
 // before the run (klice.js).
@@ -321,7 +322,7 @@ prvek('odkaz').addEventListener('click', () => {
   const adresa = adresaOdkazu(location.href, { program: program.value, rezim: volbaRezimu.value, vychoziRezim: REZIMY[0],
     jazyk: jazyk(), klice: klice.value, kroky: volbaKroky.checked, pocet: volbaPoctu.value, tvar: volbaTvaru.value,
     seed: volbaSeminka.value, pivot: volbaPivotu.value, promitani: promitani.zapnuto(),
-    proc: rezim().ptaSe === null ? null : nejdrivProc.checked, vychoziProc: rezim().ptaSe,
+    proc: rezim().ptaSe === null ? null : nejdrivProc.checked, vychoziProc: rezim().ptaSe, uroven: prvek('uroven').value,
     vstup: aktivni()[0].zadano(), otazka: ukazana && ukazana.cislo, krok: hrac.zobrazenyKrok() });
   const text = prvek('odkaz-text');
   text.value = adresa;

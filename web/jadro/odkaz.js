@@ -17,6 +17,8 @@ const PARAMETRY = [
   ['promitani', (v) => (v.promitani ? '1' : null)],
   // (Asking why first, where the mode's own default is otherwise.)
   ['proc', (v) => (v.proc === null || v.proc === v.vychoziProc ? null : v.proc ? '1' : '0')],
+  // (The exercise's level, where it is not the learner's every move.)
+  ['uroven', (v) => (v.uroven !== '3' ? v.uroven : null)],
   ['vstup', (v) => v.vstup || null],
   // (The question and step the player shows, where the input is there
   // to bring them back.)

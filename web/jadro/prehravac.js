@@ -346,6 +346,8 @@ function novyHrac(el, beh) {
 
   return {
     zobraz, kresli, zastav, vypisOtazky, zobrazenaOdpoved, kod, sloupce,
+    // The time a step takes, at the speed set.
+    tempo,
     // The step shown, counted from 0 (0 when no answer is shown).
     zobrazenyKrok: () => (zobrazenaOdpoved() ? zobrazeni.krok : 0),
     // Whether an answer was ever shown since the run began, steps or none.

@@ -11,8 +11,9 @@ import * as behy from '../jadro/beh.js';
 import { cteni } from '../jadro/cteni.js';
 import { diagnoza, moznosti, novaEvidence, tahKola, tahVerdiktu, tahVymeny } from '../jadro/omyly.js';
 import { t, napis, popisKroku } from '../jadro/texty.js';
-import { novyVyber } from './vyber.js';
+import { novyVyber, naObrazovku, doStrany, ukazPosun } from './vyber.js';
 import { veta as vetaVolby } from '../jadro/volby.js';
+import { tu } from '../jadro/texty-urovni.js';
 
 const prvek = (id) => document.getElementById(id);
 
@@ -62,40 +63,6 @@ function zaostriPro(s, sloupce) {
   } else {
     prvek(s.druh === 'konec_kola' ? 'tlacitka-kola' : 'tlacitka-verdiktu').querySelector('button').focus();
   }
-}
-
-// The prompt, its controls and the bars with their labels on the screen
-// together while a move is asked: the page is scrolled there, the
-// exercise at the top, only when one of them is off it.
-function naObrazovku(sekce, pole) {
-  const a = sekce.getBoundingClientRect(), b = pole.getBoundingClientRect();
-  const dole = b.bottom + parseFloat(getComputedStyle(pole).marginBottom);
-  if (a.top >= 0 && dole <= window.innerHeight) return;
-  window.scrollBy(0, dole - a.top + 8 <= window.innerHeight ? a.top - 8 : dole - window.innerHeight);
-}
-
-// A phone shows only some of the bars: the ones the move asked is about
-// (the range's first at an exchange, both scans at a round's end, the key
-// weighed at a verdict) are scrolled into view, and a line above the bars
-// says on which side there are more.
-function doStrany(pole, s) {
-  const b = pole.children;
-  if (s && pole.scrollWidth > pole.clientWidth + 1) {
-    const [od, po] = s.druh === 'vymena' ? [s.usek[0], s.usek[0]] : s.druh === 'konec_kola'
-      ? [Math.min(...s.skeny), Math.max(...s.skeny)] : [s.krok.pozice, s.krok.pozice];
-    const a = b[Math.max(0, od)], z = b[Math.min(b.length - 1, po)];
-    if (a && z && (a.offsetLeft < pole.scrollLeft || z.offsetLeft + z.offsetWidth > pole.scrollLeft + pole.clientWidth)) {
-      pole.scrollLeft = (a.offsetLeft + z.offsetLeft + z.offsetWidth - pole.clientWidth) / 2;
-    }
-  }
-  ukazPosun(pole);
-}
-function ukazPosun(pole) {
-  const cue = prvek('posun-pole');
-  const vlevo = pole.scrollLeft > 1, vpravo = pole.scrollLeft + pole.clientWidth < pole.scrollWidth - 1;
-  cue.hidden = !vlevo && !vpravo;
-  cue.dataset.strany = (vlevo ? 'vlevo' : '') + (vlevo && vpravo ? ' ' : '') + (vpravo ? 'vpravo' : '');
-  napis(cue, () => t('posun-pole', vlevo, vpravo));
 }
 
 // The round's end and verdict buttons: each a move, right when it is
@@ -158,14 +125,19 @@ function noveCviceni(panel) {
   const { pocty } = skore;
   // The answer being made: its record (as the run's reader read it from
   // the held output, panel.zadrzenaOdpoved), its states, the one shown,
-  // this move's errors so far, and whether the reason for the state shown
-  // is asked (ptam), before the next move.
+  // this move's errors so far, whether the reason for the state shown is
+  // asked (ptam), before the next move; its level (#uroven, as the answer
+  // began), whether the page is making the next move itself (predvadi,
+  // at levels 1 and 2), and whether the learner had help (pomoc: an
+  // error, a step shown, a reason that does not hold).
   let cviceni = null;
   let zapnuto = false;
 
   const hrac = panel.hrac;
   const prehravac = panel.koren.querySelector('#prehravac');
-  const tah = () => cviceni && !cviceni.ptam && cviceni.st[cviceni.x + 1];
+  const tah = () => cviceni && !cviceni.ptam && !cviceni.predvadi && cviceni.st[cviceni.x + 1];
+  const volbaUrovne = prvek('uroven');
+  const nabidka = prvek('nabidka-urovne');
 
   const ukazSkore = skore.ukaz;
 
@@ -207,7 +179,7 @@ function noveCviceni(panel) {
   function ukaz(animuj) {
     const { o, st, x } = cviceni;
     const s = st[x], dalsi = st[x + 1];
-    const ceka = !cviceni.ptam && dalsi && TAHY.includes(dalsi.druh) ? dalsi : null;
+    const ceka = !cviceni.ptam && !cviceni.predvadi && dalsi && TAHY.includes(dalsi.druh) ? dalsi : null;
     hrac.kresli(!ceka ? s : ceka.druh === 'konec_kola' ? { ...s, vymena: undefined, skeny: ceka.skeny }
       : ceka.druh === 'vymena' ? s : { ...s, kandidat: ceka.kandidat }, animuj);
     hrac.kod.ukaz(panel.beh.nazev, s, o, ceka);
@@ -226,6 +198,10 @@ function noveCviceni(panel) {
       hotovo();
       return;
     }
+    if (cviceni.uroven === 1 || (cviceni.uroven === 2 && !cviceni.rozhodnuto)) {
+      predved(s);
+      return;
+    }
     napis(vyzva, () => t('vyzva-' + s.druh, s, cviceni.o));
     rada(() => '');
     povol();
@@ -237,8 +213,39 @@ function noveCviceni(panel) {
 
   const zaostri = () => zaostriPro(tah(), sloupce);
 
+  // Move `s` made by the page, at the player's pace: every move at level
+  // 1, at level 2 those up to the first round's end or the first verdict.
+  // Not the learner's: neither scored nor in the record.
+  function predved(s) {
+    const c = cviceni;
+    c.predvadi = true;
+    povol();
+    tlacitkaSloupcu();
+    rada(() => '');
+    napis(vyzva, () => tu('predvadi', c.uroven));
+    setTimeout(() => {
+      if (cviceni !== c) return;
+      c.predvadi = false;
+      if (s.druh !== 'vymena') c.rozhodnuto = true;
+      provedeno(s, 'cviceni-ukazano');
+    }, hrac.tempo());
+  }
+  // The next level offered, after an answer finished with no help.
+  function nabidni(c) {
+    nabidka.hidden = c.pomoc || c.uroven >= 3;
+    if (nabidka.hidden) return;
+    napis(nabidka.firstElementChild, () => tu('nabidka', c.uroven + 1));
+    napis(prvek('dalsi-uroven'), () => tu('tlacitko', c.uroven + 1));
+  }
+  prvek('dalsi-uroven').addEventListener('click', () => {
+    volbaUrovne.value = String(Math.min(3, Number(volbaUrovne.value) + 1));
+    nabidka.hidden = true;
+    panel.term.focus();
+  });
+
   function hotovo() {
-    const o = cviceni.o;
+    const c = cviceni;
+    const o = c.o;
     cviceni = null;
     ukazDiagnozu([]);
     sloupce.zrus();
@@ -247,6 +254,7 @@ function noveCviceni(panel) {
     napis(vyzva, () => t('cviceni-hotovo', o.k, o.odpoved));
     rada(() => '');
     panel.term.focus();
+    nabidni(c);
     // (The next answer, when it was typed already, is held in its turn
     // and starts its own exercise here.)
     panel.propust();
@@ -262,6 +270,7 @@ function noveCviceni(panel) {
     if (!sedi) {
       pocty.chyby += 1;
       cviceni.chyb += 1;
+      cviceni.pomoc = true;
       ukazSkore();
       const druh = s.druh === 'mimo_okno' ? 'kandidat' : s.druh;
       const kolikata = cviceni.chyb;
@@ -284,6 +293,7 @@ function noveCviceni(panel) {
     const s = tah();
     if (!s) return;
     sloupce.zrus();
+    cviceni.pomoc = true;
     pocty.tahu += 1;
     pocty.ukazano += 1;
     zapisTah(s, null, true, true);
@@ -319,6 +329,7 @@ function noveCviceni(panel) {
     if (!cviceni || !cviceni.ptam || cviceni.st[cviceni.x] !== s) return;
     pocty.duvodu += 1;
     if (volba.pravda) pocty.duvoduSpravne += 1;
+    else cviceni.pomoc = true;
     ukazSkore();
     prace[prace.length - 1].duvody.push({ krok: cviceni.x, tah: volba.tah, spravne: volba.pravda, omyl: volba.omyl });
     napis(hlaseni, () => hrac.kod.duvod());
@@ -342,9 +353,12 @@ function noveCviceni(panel) {
       if (!zapnuto || cviceni) return;
       const o = panel.zadrzenaOdpoved();
       if (!o) return;
-      const c = { o, st: cteni.stavy(o), x: 0, chyb: 0, cislo: ++odpovedi, varianty: [] };
+      const c = { o, st: cteni.stavy(o), x: 0, chyb: 0, cislo: ++odpovedi, varianty: [], uroven: Number(volbaUrovne.value),
+        predvadi: false, rozhodnuto: false, pomoc: false };
       cviceni = c;
-      prace.push({ program: panel.beh.nazev, klice: o.pred.map(Number), k: o.k, pravidlo: behy.pravidlo(panel.beh), tahy: [], duvody: [] });
+      nabidka.hidden = true;
+      prace.push({ program: panel.beh.nazev, klice: o.pred.map(Number), k: o.k, pravidlo: behy.pravidlo(panel.beh), uroven: c.uroven,
+        tahy: [], duvody: [] });
       diagnozaEl.dataset.omylu = '0';
       spustVarianty(panel.beh, o, (i, v) => {
         c.varianty[i] = v;
@@ -359,7 +373,8 @@ function noveCviceni(panel) {
       dal();
     },
     // The run's work so far, an answer an entry: the program, the keys as
-    // the answer began, k, the pivot's rule (null for poradi), and each
+    // the answer began, k, the pivot's rule (null for poradi), the level,
+    // and each (of the learner's: not those the page made at its level)
     // move, asked in turn (its state's number and kind), as omyly.js
     // writes it (null for a step shown), whether it was right and whether
     // shown, and the misconceptions it named; each reason picked (the
@@ -373,6 +388,7 @@ function noveCviceni(panel) {
       zapnuto = ano;
       sekce.hidden = !ano;
       poProc.hidden = true;
+      nabidka.hidden = true;
       if (!ano) {
         cviceni = null;
         ukazDiagnozu([]);
@@ -383,6 +399,7 @@ function noveCviceni(panel) {
     novyBeh() {
       cviceni = null;
       poProc.hidden = true;
+      nabidka.hidden = true;
       evidence = novaEvidence();
       odpovedi = 0;
       prace = [];

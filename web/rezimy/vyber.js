@@ -1,6 +1,10 @@
-// The exercise's bars as buttons: a pair of them picked, by pointer or
-// keyboard, is an exchange the learner makes (cviceni.js).
+// The exercise's bars: as buttons, a pair of them picked, by pointer or
+// keyboard, is an exchange the learner makes (cviceni.js); on the screen
+// with the prompt, and on a phone the ones a move is about in view.
 import * as prehravacModul from '../jadro/prehravac.js';
+import { t, napis } from '../jadro/texty.js';
+
+const prvek = (id) => document.getElementById(id);
 
 // The bars in `pole` as buttons while `chce()` says a pair is wanted,
 // each named by its position and key; one of them is the cursor the
@@ -79,4 +83,38 @@ function novyVyber(pole, chce, vybrano) {
   };
 }
 
-export { novyVyber };
+// The prompt, its controls and the bars with their labels on the screen
+// together while a move is asked: the page is scrolled there, the
+// exercise at the top, only when one of them is off it.
+function naObrazovku(sekce, pole) {
+  const a = sekce.getBoundingClientRect(), b = pole.getBoundingClientRect();
+  const dole = b.bottom + parseFloat(getComputedStyle(pole).marginBottom);
+  if (a.top >= 0 && dole <= window.innerHeight) return;
+  window.scrollBy(0, dole - a.top + 8 <= window.innerHeight ? a.top - 8 : dole - window.innerHeight);
+}
+
+// A phone shows only some of the bars: the ones the move asked is about
+// (the range's first at an exchange, both scans at a round's end, the key
+// weighed at a verdict) are scrolled into view, and a line above the bars
+// says on which side there are more.
+function doStrany(pole, s) {
+  const b = pole.children;
+  if (s && pole.scrollWidth > pole.clientWidth + 1) {
+    const [od, po] = s.druh === 'vymena' ? [s.usek[0], s.usek[0]] : s.druh === 'konec_kola'
+      ? [Math.min(...s.skeny), Math.max(...s.skeny)] : [s.krok.pozice, s.krok.pozice];
+    const a = b[Math.max(0, od)], z = b[Math.min(b.length - 1, po)];
+    if (a && z && (a.offsetLeft < pole.scrollLeft || z.offsetLeft + z.offsetWidth > pole.scrollLeft + pole.clientWidth)) {
+      pole.scrollLeft = (a.offsetLeft + z.offsetLeft + z.offsetWidth - pole.clientWidth) / 2;
+    }
+  }
+  ukazPosun(pole);
+}
+function ukazPosun(pole) {
+  const cue = prvek('posun-pole');
+  const vlevo = pole.scrollLeft > 1, vpravo = pole.scrollLeft + pole.clientWidth < pole.scrollWidth - 1;
+  cue.hidden = !vlevo && !vpravo;
+  cue.dataset.strany = (vlevo ? 'vlevo' : '') + (vlevo && vpravo ? ' ' : '') + (vpravo ? 'vpravo' : '');
+  napis(cue, () => t('posun-pole', vlevo, vpravo));
+}
+
+export { novyVyber, naObrazovku, doStrany, ukazPosun };

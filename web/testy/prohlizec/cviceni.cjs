@@ -231,6 +231,54 @@ vsude('cviceni-proc', async () => {
   }
 });
 
+// The levels: at 1 the page makes every move, at its pace, and the learner
+// gives only the reasons; finished with none wrong, the next level is
+// offered, and taken; at 2 the page makes the moves up to the first round's
+// end (poradi: the first verdict), the learner the rest. The session as on
+// Linux; the record has the level and the learner's moves alone. By keyboard.
+vsude('cviceni-urovne', async () => {
+  for (const program of ['rozdel', 'poradi']) {
+    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k&uroven=1&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=' + encodeURIComponent('5\n'));
+    await s.eval(() => { document.getElementById('rychlost').value = '8'; });
+    const linux = naLinuxu(program, PRIKLAD, '5\n7\n-1\n', ['--kroky']);
+    const [t5, t7] = tahy(linux.vystup);
+    const duvody = (tt) => tt.filter((x) => !Array.isArray(x));
+    // (Until a reason is asked, a move is the learner's, or the answer is out.)
+    const dalsi = (k) => s.cekej((k) => !document.getElementById('proc-volby').hidden || !document.getElementById('ukaz-krok').disabled
+      || window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
+    for (const tah of duvody(t5)) {
+      await dalsi(5);
+      assert.equal(await s.eval(() => document.getElementById('ukaz-krok').disabled), true, program + ', level 1: no move is the learner\'s');
+      await zduvodni(s, tah);
+    }
+    await s.cekej(() => window.prvky.vystup().includes('hledam 5 '));
+    assert.equal(await text(s, 'duvody-cviceni'), duvody(t5).length + ' z ' + duvody(t5).length);
+    assert.equal(await text(s, 'skore-cviceni'), '0 z 0 kroků bez pomoci', program + ': no move of the learner\'s scored');
+    assert.equal(await s.eval(() => !document.getElementById('nabidka-urovne').hidden), true, program + ': the next level offered');
+    await s.klik('#dalsi-uroven');
+    assert.equal(await s.eval(() => document.getElementById('uroven').value), '2');
+    await s.napis('7\n');
+    // Level 2: the moves up to the first decision are the page's.
+    const prvni = t7.findIndex((x) => !Array.isArray(x));
+    await dalsi(7);
+    assert.equal(await ptaSe(s), true, program + ', level 2: the first decision made by the page, its reason asked');
+    await zduvodni(s, t7[prvni]);
+    for (const tah of t7.slice(prvni + 1)) {
+      await dalsi(7);
+      await tahni(s, tah);
+      if (!Array.isArray(tah)) await zduvodni(s, tah);
+    }
+    await s.cekej(() => window.prvky.vystup().includes('hledam 7 '));
+    const prace = await s.eval(() => window.prvky.cviceni());
+    assert.deepEqual(prace.map((p) => [p.k, p.uroven, p.tahy.length, p.tahy.every((x) => x.spravne && !x.ukazano), p.duvody.length]),
+      [[5, 1, 0, true, duvody(t5).length], [7, 2, t7.length - prvni - 1, true, duvody(t7).length]], program + ': the record');
+    await s.napis('-1\n');
+    const web = await konec(s);
+    assert.equal(web.vystup.slice(SMAZANI.length), linux.vystup, program + ': the session as on Linux');
+    await zavri(s);
+  }
+});
+
 // A wrong pair is refused (the bars as they were, one error, the rule
 // said); a step shown counts as shown; a wrong verdict too; nothing of the
 // held answer reaches the terminal, its log or the bars before the last step.
