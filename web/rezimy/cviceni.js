@@ -147,7 +147,7 @@ function noveCviceni(panel) {
   const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', (a, b) => {
     const s = tah();
     tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j), tahVymeny(a, b));
-  });
+  }, () => zapnuto);
 
   // The misconceptions `jmena` named in #diagnoza, with the line the first
   // differs at lit in the code; none, when empty.
@@ -387,6 +387,7 @@ function noveCviceni(panel) {
     zapni(ano) {
       zapnuto = ano;
       sekce.hidden = !ano;
+      prvek('volba-urovne').hidden = !ano;
       poProc.hidden = true;
       nabidka.hidden = true;
       if (!ano) {

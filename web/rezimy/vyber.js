@@ -9,8 +9,11 @@ const prvek = (id) => document.getElementById(id);
 // The bars in `pole` as buttons while `chce()` says a pair is wanted,
 // each named by its position and key; one of them is the cursor the
 // arrows move. Two picked (the same bar twice is an exchange of a key
-// with itself) are handed to `vybrano(a, b)`, the smaller first.
-function novyVyber(pole, chce, vybrano) {
+// with itself) are handed to `vybrano(a, b)`, the smaller first. While
+// the exercise is on (`zapnuto()`) and no pair is wanted, the bars are
+// one picture that takes the focus, so that a keyboard can scroll them
+// where they are wider than the screen.
+function novyVyber(pole, chce, vybrano, zapnuto) {
   let vybrany = null; // the first bar of a pair picked
   let kurzor = 0;
 
@@ -18,6 +21,8 @@ function novyVyber(pole, chce, vybrano) {
     const bary = [...pole.children];
     const vyber = chce();
     pole.setAttribute('role', vyber ? 'group' : 'img');
+    if (zapnuto() && !vyber) pole.tabIndex = 0;
+    else pole.removeAttribute('tabindex');
     kurzor = Math.max(0, Math.min(bary.length - 1, kurzor));
     bary.forEach((e, i) => {
       if (vyber) {

@@ -137,7 +137,7 @@ vsude('cviceni-diagnoza', async () => {
   // made, in order, the step shown, the misconception named.
   const par = (p) => 'vymena ' + Math.min(...p) + ' ' + Math.max(...p);
   assert.deepEqual(await s.eval(() => window.prvky.cviceni()), [{
-    program: 'rozdel', klice: [5, 3, 8, 1, 9, 2, 7, 4, 6, 10], k: 3, pravidlo: 'k', tahy: [
+    program: 'rozdel', klice: [5, 3, 8, 1, 9, 2, 7, 4, 6, 10], k: 3, pravidlo: 'k', uroven: 3, tahy: [
       { krok: 2, druh: 'vymena', tah: par([0, 1]), spravne: false, ukazano: false, diagnoza: [] },
       { krok: 2, druh: 'vymena', tah: par(omyl[0]), spravne: false, ukazano: false, diagnoza: ['nejmensi'] },
       { krok: 2, druh: 'vymena', tah: par(rutina[0]), spravne: true, ukazano: false, diagnoza: [] },

@@ -831,6 +831,13 @@ chromium('rezimy', async () => {
         assert.equal(await s.eval(() => document.getElementById('diagnoza').dataset.varianta), 'nejmensi');
         await snimek(s);
         assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with a misconception named');
+        // (On to the round's end, its reason asked; then picked and said.)
+        while (await s.eval(() => document.getElementById('proc-volby').hidden)) await s.klik('#ukaz-krok');
+        await snimek(s);
+        assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with a reason asked');
+        await s.klik('#proc-volby button');
+        await snimek(s);
+        assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with the reason said, the pick marked');
       }
       if (rezim === 'hadani') {
         await s.p.focus('#tip');
