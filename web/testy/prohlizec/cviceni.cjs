@@ -279,6 +279,66 @@ vsude('cviceni-urovne', async () => {
   }
 });
 
+// Each of the programs' misconceived variants (--omyl, as the programs'
+// help lists them), its wrong move made at level 3 on the example keys
+// (rozdel's pivot the key at k - 1, then, for a variant that differs there
+// in the pivot it picks, which is no move, the first key of each range),
+// by keyboard: at the first move where it and the routine differ, on the
+// questions in turn until #diagnoza names it (a move of the four buttons
+// is named by its third at most, an exchange at once), each answer else
+// finished with the routine's moves.
+vsude('cviceni-omyly', async () => {
+  for (const program of ['rozdel', 'poradi']) {
+    const pomoc = naLinuxu(program, PRIKLAD, '', ['--help']).vystup;
+    const varianty = /--omyl JMENO\n(?:.*\n)*?((?: {13}[a-z-]+(?:, [a-z-]+)*,?\n)+)/.exec(pomoc)[1].split(/[\s,]+/).filter(Boolean);
+    assert.ok(varianty.length >= 4, program + ': its variants: ' + varianty);
+    for (const omyl of varianty) {
+      let pojmenovano = null, s;
+      for (const pravidlo of program === 'rozdel' ? ['k', 'prvni'] : [null]) {
+        const pivot = pravidlo ? ['--pivot', pravidlo] : [];
+        if (s) await zavri(s);
+        s = await otevri('?rezim=cviceni&program=' + program + '&pivot=' + (pravidlo || 'k') + '&proc=0&klice=' + encodeURIComponent(PRIKLAD) + '&vstup=3%0A');
+        const otazky = [];
+        for (const k of [3, 5, 7, 8, 1, 10, 2, 4, 6, 9]) {
+          otazky.push(k);
+          const vystup = naLinuxu(program, PRIKLAD, otazky.join('\n') + '\n-1\n', ['--kroky', ...pivot]).vystup;
+          const odpovedi = odpovediVeVystupu(vystup);
+          const rutina = tahy(vystup).pop();
+          // (The variant on the keys as this answer begins: rozdel's last listing.)
+          const pred = otazky.length > 1 && odpovedi[odpovedi.length - 2].vypis ? odpovedi[odpovedi.length - 2].vypis.split(',').join(' ') : PRIKLAD;
+          const [jeho] = tahy(naLinuxu(program, pred, k + '\n-1\n', ['--kroky', ...pivot, '--omyl', omyl]).vystup);
+          // (A move of another kind than the one asked, a round's end for an
+          // exchange, is none the controls offer: on to the next question.)
+          const lisi = rutina.findIndex((t, i) => i < jeho.length && String(t) !== String(jeho[i]));
+          const x = lisi >= 0 && Array.isArray(rutina[lisi]) === Array.isArray(jeho[lisi]) ? lisi : -1;
+          if (otazky.length > 1) await s.eval((k) => window.prvky.vloz(k + '\n'), k);
+          await s.cekej((n) => document.getElementById('diagnoza').dataset.omylu === String(n), undefined, varianty.length);
+          for (const [i, tah] of rutina.entries()) {
+            if (i === x) {
+              await tahni(s, jeho[i]);
+              const jmena = (await s.eval(() => document.getElementById('diagnoza').dataset.varianta)).split(' ');
+              if (jmena.includes(omyl)) {
+                pojmenovano = jmena;
+                break;
+              }
+            }
+            await tahni(s, tah);
+          }
+          if (pojmenovano !== null) break;
+          await s.cekej((k) => window.prvky.vystup().includes('hledam ' + k + ' '), undefined, k);
+        }
+        if (pojmenovano !== null) break;
+      }
+      assert.notEqual(pojmenovano, null, program + ' --omyl ' + omyl + ': named on the example keys');
+      assert.match(await text(s, 'diagnoza'), /^Takhle by táhl někdo, kdo si myslí, že /);
+      // (With more than one named, the first one's line.)
+      assert.deepEqual(await s.eval(() => [...document.querySelectorAll('#kod-text .radek[data-omyl]')].map((e) => e.dataset.omyl)),
+        [pojmenovano[0]], omyl + ': the line marked');
+      await zavri(s);
+    }
+  }
+});
+
 // A wrong pair is refused (the bars as they were, one error, the rule
 // said); a step shown counts as shown; a wrong verdict too; nothing of the
 // held answer reaches the terminal, its log or the bars before the last step.
