@@ -116,6 +116,8 @@ function novyKod(el) {
         if (!zobrazeno || zobrazeno.s !== stav || vybrano.has(stav)) return;
         vybrano.set(stav, x);
         popis();
+        // (The focus, on a button now gone, to the reason said.)
+        proc.focus();
         poVolbe(x, stav);
       });
       return b;

@@ -219,7 +219,9 @@ vsude('cviceni-proc', async () => {
     } else {
       assert.deepEqual([v.krok, v.ptaSe, v.proc], [krok, true, ''], 'with proc=1 playing stops where the reason is asked');
       assert.equal(await s.eval(() => document.getElementById('nejdriv-proc').checked), true);
-      await s.klik('#proc-volby button');
+      await s.eval(() => document.querySelector('#proc-volby button').focus());
+      await s.klavesa('Enter');
+      assert.equal(await s.eval(() => document.activeElement.id), 'proc', 'the focus on the reason said');
       const oznaceno = await s.eval(() => document.getElementById('proc').dataset.volba);
       assert.ok(['spravne', 'spatne'].includes(oznaceno));
       await s.klik('#krok-zpet');
