@@ -10,6 +10,7 @@ import { novyPanel } from './jadro/panel.js';
 import * as editorKlicu from './jadro/klice.js';
 import * as promitani from './jadro/promitani.js';
 import { adresaOdkazu } from './jadro/odkaz.js';
+import { rozhrani } from './jadro/rozhrani.js';
 import { noveHadani } from './rezimy/hadani.js';
 import { noveCviceni } from './rezimy/cviceni.js';
 import { noveSrovnani } from './rezimy/srovnani.js';
@@ -399,50 +400,8 @@ function dozen() {
   srovnani.dozen();
 }
 
-// The page's scripting interface (see the README). Where a call takes a
-// program's name, it means that program's panel in the side by side
-// mode, and is not needed otherwise.
-window.prvky = {
-  spust: (roura) => (roura ? behy.roura(roura) : (spust(), undefined)),
-  beh: () => behu,
-  vystup: (nazev) => (panelPro(nazev).beh ? panelPro(nazev).beh.vystup : ''),
-  stav: (nazev) => (panelPro(nazev).beh ? panelPro(nazev).beh.stav : null),
-  ceka: (nazev) => panelPro(nazev).ceka(),
-  pripraveno: behy.pripraveno,
-  // The WebAssembly memory of the last run started, in bytes.
-  pamet: behy.pamet,
-  // Pastes text into the terminal, as a paste from the clipboard does.
-  vloz: (text, nazev) => panelPro(nazev).term.paste(text),
-  // What the line discipline has taken in of the run's input so far (its
-  // lines ended), a character a character.
-  zadano: (nazev) => panelPro(nazev).zadano(),
-  // The steps of the answer shown (0 when none is), and the step shown,
-  // or with n the step to show (clamped to those there are).
-  kroky: (nazev) => {
-    dozen();
-    const { hrac } = panelPro(nazev);
-    const o = hrac.zobrazenaOdpoved();
-    return o ? hrac.pocetKroku(o) : 0;
-  },
-  krok: (n, nazev) => {
-    dozen();
-    const p = panelPro(nazev);
-    const { hrac } = p;
-    if (n !== undefined) {
-      hrac.zastav();
-      ukazKrok(p, hrac.zobrazenaOdpoved(), n);
-      hrac.dozen();
-    }
-    return hrac.zobrazenyKrok();
-  },
-  // (A promise: the terminal draws what it is given a moment later, and
-  // this waits until it has.)
-  obrazovka: (nazev) => panelPro(nazev).obrazovka(),
-  // The growth view's points so far (and whether it is measuring).
-  rust: () => rust.body(),
-  rustBezi: () => rust.bezi(),
-  cviceni: () => cviceni.prace(),
-};
+// The page's scripting interface (rozhrani.js, the README).
+window.prvky = rozhrani({ behy, spust, behu: () => behu, panelPro, dozen, ukazKrok, rust, cviceni });
 
 // The terminal's measure of the characters' widths, for the browser test
 // that holds it to xterm.js's own (the bundle's window.stranka).
