@@ -15,6 +15,7 @@ import { noveHadani } from './rezimy/hadani.js';
 import { noveCviceni } from './rezimy/cviceni.js';
 import { noveSrovnani } from './rezimy/srovnani.js';
 import { novyRust } from './rezimy/rust.js';
+import { noveZkousky } from './rezimy/zkouska.js';
 import { sestavRezimy } from './rezimy/tabulka.js';
 
 const NAZVY = behy.NAZVY;
@@ -340,7 +341,13 @@ prvek('odkaz').addEventListener('click', () => {
 const rust = novyRust({ vygenerujKlice, pravidlo: () => volbaPivotu.value, seminko });
 
 // The modes, each one entry with the same hooks (rezimy.js).
-const rezimy = sestavRezimy({ hadani, cviceni, srovnani, rust }, REZIMY);
+// (An attempt's run: its keys in the editor, its questions typed.)
+const zkouska = noveZkousky(odkaz, cviceni, (text, vstup) => behy.poKompilaci(() => {
+  nastavKlice(text);
+  spust();
+  udalosti.vstup(hlavni, vstup);
+}));
+const rezimy = sestavRezimy({ hadani, cviceni, srovnani, rust, zkouska }, REZIMY);
 // The mode the last run was started in, which its panel's events go to.
 let rezimBehu = rezimy[REZIMY[0]];
 

@@ -20,7 +20,7 @@ const REZIM = {
 
 // The table, over the modes' own objects; `nazvy`: the modes #rezim
 // offers, each of which must have its entry.
-function sestavRezimy({ hadani, cviceni, srovnani, rust }, nazvy) {
+function sestavRezimy({ hadani, cviceni, srovnani, rust, zkouska }, nazvy) {
   const rezimy = {
     prohlizeni: { ...REZIM, kod: true, ptaSe: false },
     hadani: {
@@ -39,6 +39,21 @@ function sestavRezimy({ hadani, cviceni, srovnani, rust }, nazvy) {
     },
     // (Any change of mode, to this one too, ends a measurement going on.)
     rust: { ...REZIM, bezPanelu: true, obaProgramy: true, sekce: 'rust', zapni: () => rust.zrus() },
+    // (Each answer made in the exercise: after its entry, so that the
+    // exercise, turned off there, is turned on here.)
+    zkouska: {
+      ...REZIM, drzi: true, vzdyKroky: true, kod: true, ptaSe: true, sekce: 'zkouska',
+      zapni: (ano) => {
+        if (ano) cviceni.zapni(true);
+        zkouska.zapni(ano);
+      },
+      novyBeh: (jeho) => zkouska.novyBeh(jeho), zadrzeno: () => cviceni.zadrzeno(), odpoved: () => zkouska.odpoved(),
+      preruseno: () => {
+        cviceni.preruseno();
+        zkouska.preruseno();
+      },
+      zamyka: () => cviceni.zamceno(),
+    },
   };
   for (const n of nazvy) if (!rezimy[n]) throw new Error('the mode ' + n + ' has no entry in the table of modes');
   for (const n of Object.keys(rezimy)) if (!nazvy.includes(n)) throw new Error('the mode ' + n + ' is not offered');

@@ -341,6 +341,82 @@ vsude('cviceni-omyly', async () => {
   }
 });
 
+// A graded attempt, by keyboard: the link's settings said, each attempt's
+// keys and questions from its seed (the link's for the first, which so
+// replays it), each answer made in the exercise; credit up to the first
+// error, a step shown voiding its answer's, the score and the pass mark
+// in the result line and its data, the link that replays the attempt,
+// and no attempt beyond those allowed.
+vsude('zkouska', async () => {
+  const s = await otevri('?rezim=zkouska&program=rozdel&pivot=k&pocet=10&odpovedi=2&uroven=3&mez=60&pokusy=2&seed=4242');
+  assert.match(await text(s, 'zadani-zkousky'), /program rozdel, pivot k, klíčů: 10, odpovědí v pokusu: 2, úroveň 3; splněno od 60 bodů, pokusů nejvýš 2\./);
+  assert.match(await text(s, 'stav-zkousky'), /^Zbývá pokusů: 2\.$/);
+  const vysledky = [];
+  for (const pokus of [1, 2]) {
+    await s.eval(() => document.getElementById('zacit-pokus').focus());
+    await s.klavesa('Enter');
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const vstup = await s.eval(() => window.prvky.zadano());
+    const otazky = vstup.trim().split('\n').map(Number).filter((k) => k > 0);
+    assert.equal(otazky.length, 2, 'two questions typed: ' + JSON.stringify(vstup));
+    const linux = naLinuxu('rozdel', klic, vstup, ['--kroky', '--pocet', '10']);
+    const kredity = [];
+    for (const [x, tahyOdpovedi] of tahy(linux.vystup).entries()) {
+      // (The first attempt's second answer has a wrong move at its
+      // second; the second attempt's first answer a step shown at once.)
+      let body = 0, chyba = false;
+      const polozek = tahyOdpovedi.length + tahyOdpovedi.filter((t) => !Array.isArray(t)).length;
+      for (const [i, tah] of tahyOdpovedi.entries()) {
+        await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+        if (pokus === 2 && x === 0 && i === 0) {
+          await s.eval(() => document.getElementById('ukaz-krok').focus());
+          await s.klavesa('Enter');
+          chyba = true;
+          // (The focus stays on the button, for another step: back to the bars.)
+          await s.eval(() => (document.querySelector('#pole [tabindex="0"]')
+            || document.querySelector('#tlacitka-kola:not([hidden]) button, #tlacitka-verdiktu:not([hidden]) button')).focus());
+        } else {
+          if (pokus === 1 && x === 1 && i === 1) {
+            await tahni(s, Array.isArray(tah) ? [tah[0], tah[1] === tah[0] ? (tah[0] + 1) % 10 : tah[0]] : tah === 'znovu' ? 'nalezeno' : 'znovu');
+            chyba = true;
+          }
+          await tahni(s, tah);
+          if (!chyba) body += 1;
+        }
+        if (!Array.isArray(tah)) {
+          await zduvodni(s, tah);
+          if (!chyba) body += 1;
+        }
+      }
+      kredity.push(pokus === 2 && x === 0 ? [0, polozek] : [body, polozek]);
+    }
+    await s.cekej(() => !document.getElementById('vysledek-zkousky').hidden);
+    const celkem = kredity.reduce((a, [, m]) => a + m, 0);
+    const skore = Math.floor(100 * kredity.reduce((a, [k]) => a + k, 0) / celkem);
+    const v = await s.eval(() => {
+      const e = document.getElementById('vysledek-zkousky');
+      return { skore: e.dataset.skore, splneno: e.dataset.splneno, seed: e.dataset.seed, radek: document.getElementById('radek-vysledku').textContent,
+        odkaz: document.getElementById('odkaz-pokusu').href, fokus: document.activeElement.id, stav: document.getElementById('stav-zkousky').textContent };
+    });
+    assert.deepEqual([v.skore, v.splneno, v.fokus], [String(skore), skore >= 60 ? 'ano' : 'ne', 'radek-vysledku'], 'attempt ' + pokus + ': ' + JSON.stringify(v));
+    if (pokus === 1) assert.equal(v.seed, '4242', 'the link\'s seed, the first attempt\'s');
+    assert.ok(v.radek.includes(' · semínko ' + v.seed + ' · body za odpovědi ' + kredity.map(([k, m]) => k + '/' + m).join(', ')
+      + ' · skóre ' + skore + ' ze 100 · ' + (skore >= 60 ? 'splněno' : 'nesplněno') + ' (mez 60)'), v.radek);
+    assert.match(v.odkaz, new RegExp('[?&]seed=' + v.seed + '(&|$)'));
+    vysledky.push({ ...v, klic });
+  }
+  assert.notEqual(vysledky[1].seed, vysledky[0].seed, 'each attempt a seed of its own');
+  assert.equal(await s.eval(() => document.getElementById('zacit-pokus').disabled), true, 'no third attempt');
+  await zavri(s);
+  // The link of the first attempt replays it: the same keys.
+  const r = await otevri(vysledky[0].odkaz.slice(vysledky[0].odkaz.indexOf('?')));
+  await r.klik('#zacit-pokus');
+  await r.cekej(() => !document.getElementById('ukaz-krok').disabled);
+  assert.equal(await r.eval(() => document.getElementById('klice').value), vysledky[0].klic, 'replayed');
+  await zavri(r);
+});
+
 // A wrong pair is refused (the bars as they were, one error, the rule
 // said); a step shown counts as shown; a wrong verdict too; nothing of the
 // held answer reaches the terminal, its log or the bars before the last step.

@@ -1,0 +1,153 @@
+// The graded attempt (zkouska): the teacher's link sets the program, the
+// rule, the number of keys, how many answers an attempt holds (odpovedi),
+// the level, how many attempts are allowed (pokusy; none, any number) and
+// the pass mark (mez). Each attempt draws its keys and questions from a
+// seed of its own (shown; a link's seed replays one), and each answer is
+// made in the exercise (cviceni.js) at the level set; its credit and the
+// score are hodnoceni.js's. The result is a line to copy, with a link
+// that replays the attempt.
+import { fakta } from '../vygenerovano/fakta.js';
+import { vygeneruj } from '../jadro/klice.js';
+import { kredit, skore, otazky } from '../jadro/hodnoceni.js';
+import { tz } from '../jadro/texty-zkousky.js';
+import { napis } from '../jadro/texty.js';
+
+const prvek = (id) => document.getElementById(id);
+// A whole number of the link's from od to po, or `jinak`.
+const cele = (odkaz, nazev, od, po, jinak) => {
+  const n = Number(odkaz.get(nazev));
+  return odkaz.has(nazev) && Number.isInteger(n) && n >= od && n <= po ? n : jinak;
+};
+
+// The mode: `odkaz`, the page's link; `cviceni`, the exercise each answer
+// is made in; `spust(klice, vstup)` starts a run on the key file's text
+// with that input typed.
+function noveZkousky(odkaz, cviceni, spust) {
+  const nastaveni = {
+    odpovedi: cele(odkaz, 'odpovedi', 1, 20, 3),
+    pokusy: cele(odkaz, 'pokusy', 0, 99, 0),
+    mez: cele(odkaz, 'mez', 0, 100, 60),
+  };
+  const volby = () => ({ ...nastaveni, program: prvek('program').value, pivot: prvek('pivot').value,
+    pocet: Number(prvek('pocet').value), uroven: Number(prvek('uroven').value) });
+  // (A replay's seed, for the first attempt.)
+  let opakuj = odkaz.has('seed') ? Number(odkaz.get('seed')) : null;
+  let pokus = null; // the attempt going on: { seed, otazky, nastaveni, zacatek }
+  let zapnuto = false;
+  const pouzito = () => {
+    try {
+      return Number(localStorage.getItem('prvky-pokusy:' + JSON.stringify(volby()))) || 0;
+    } catch {
+      return 0;
+    }
+  };
+  const zapisPokus = () => {
+    try {
+      localStorage.setItem('prvky-pokusy:' + JSON.stringify(volby()), String(pouzito() + 1));
+    } catch {
+      // (Nowhere to count them: the attempts go uncounted.)
+    }
+  };
+
+  const tlacitko = prvek('zacit-pokus');
+  const stav = prvek('stav-zkousky');
+  function popis() {
+    const v = volby();
+    napis(prvek('zadani-zkousky'), () => tz('zadani', v, fakta.programy[v.program].pivot));
+    napis(prvek('pravidlo-zkousky'), () => tz('pravidlo', v.mez));
+    const zbyva = v.pokusy === 0 ? null : Math.max(0, v.pokusy - pouzito());
+    tlacitko.disabled = Boolean(pokus) || zbyva === 0;
+    if (!pokus) napis(stav, () => tz('zbyva', zbyva));
+  }
+
+  function zacni() {
+    if (pokus || !zapnuto) return;
+    const v = volby();
+    const seed = opakuj !== null ? opakuj : Math.floor(Math.random() * (fakta.seminko.do + 1));
+    opakuj = null;
+    const po = v.pocet <= 89 ? 99 : 9999;
+    const klice = vygeneruj(v.pocet, 'nahodne', seed, 1, po);
+    const k = otazky(v.pocet, v.odpovedi, seed);
+    pokus = { seed, otazky: k, nastaveni: v, zacatek: new Date(), hotovo: 0 };
+    zapisPokus();
+    prvek('vysledek-zkousky').hidden = true;
+    popis();
+    napis(stav, () => tz('probiha', 1, k.length, seed));
+    spust(klice.join(' ') + '\n', k.join('\n') + '\n-1\n');
+  }
+  tlacitko.addEventListener('click', zacni);
+
+  // The attempt ended, all its answers made: graded, its result line and
+  // the link that replays it.
+  function vyhodnot() {
+    const p = pokus;
+    pokus = null;
+    const prace = cviceni.prace().slice(-p.otazky.length);
+    const kredity = prace.map(kredit);
+    const s = skore(kredity) ?? 0;
+    const q = new URLSearchParams({ rezim: 'zkouska', program: p.nastaveni.program, pivot: p.nastaveni.pivot,
+      pocet: String(p.nastaveni.pocet), odpovedi: String(p.nastaveni.odpovedi), uroven: String(p.nastaveni.uroven),
+      mez: String(p.nastaveni.mez), seed: String(p.seed) });
+    const odkazPokusu = location.href.split(/[?#]/)[0] + '?' + q.toString();
+    const a = prvek('odkaz-pokusu');
+    a.href = odkazPokusu;
+    const radek = () => tz('vysledek', p.zacatek, p.nastaveni, fakta.programy[p.nastaveni.program].pivot, p.seed, s,
+      kredity, s >= p.nastaveni.mez);
+    napis(prvek('radek-vysledku'), radek);
+    const vysledek = prvek('vysledek-zkousky');
+    vysledek.hidden = false;
+    vysledek.dataset.skore = String(s);
+    vysledek.dataset.splneno = s >= p.nastaveni.mez ? 'ano' : 'ne';
+    vysledek.dataset.seed = String(p.seed);
+    popis();
+    napis(stav, () => tz('hotovo', s));
+    prvek('radek-vysledku').focus();
+  }
+
+  prvek('kopirovat-vysledek').addEventListener('click', () => {
+    const text = prvek('radek-vysledku').textContent + '\n' + prvek('odkaz-pokusu').href;
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(text).then(() => napis(stav, () => tz('zkopirovano')), () => {});
+    } else {
+      getSelection().selectAllChildren(prvek('vysledek-zkousky'));
+    }
+  });
+
+  return {
+    zapni(ano) {
+      zapnuto = ano;
+      // (The level is the teacher's in an attempt.)
+      prvek('uroven').disabled = ano;
+      prvek('varovani-ukazani').hidden = !ano;
+      if (ano) popis();
+    },
+    // A run of the page's: the attempt's own when one is beginning;
+    // any other ends it, ungraded.
+    novyBeh(jeho) {
+      if (!jeho && pokus) pokus = null;
+    },
+    // An answer of the attempt shown: the next, or the end.
+    odpoved() {
+      if (!pokus) return;
+      pokus.hotovo += 1;
+      if (pokus.hotovo >= pokus.otazky.length) {
+        vyhodnot();
+        return;
+      }
+      const p = pokus;
+      napis(stav, () => tz('probiha', p.hotovo + 1, p.otazky.length, p.seed));
+    },
+    // Interrupted: the attempt is over, ungraded (and counted).
+    preruseno() {
+      if (!pokus) return;
+      pokus = null;
+      popis();
+      napis(stav, () => tz('prerusen'));
+    },
+    // The attempt going on, if any (its seed, questions, settings).
+    pokus: () => (pokus ? { seed: pokus.seed, otazky: [...pokus.otazky], nastaveni: { ...pokus.nastaveni } } : null),
+    preloz: popis,
+  };
+}
+
+export { noveZkousky };
