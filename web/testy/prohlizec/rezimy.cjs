@@ -801,6 +801,7 @@ chromium('rezimy', async () => {
     hadani: { dotaz: '?rezim=hadani&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('tip').disabled },
     cviceni: { dotaz: '?rezim=cviceni&program=rozdel&vstup=' + encodeURIComponent('3\n'), hotovo: () => !document.getElementById('ukaz-krok').disabled },
     rust: { dotaz: '?rezim=rust', hotovo: () => !document.getElementById('rust').hidden },
+    zkouska: { dotaz: '?rezim=zkouska&program=rozdel', hotovo: () => !document.getElementById('zkouska').hidden },
     srovnani: { dotaz: '?rezim=srovnani&vstup=' + encodeURIComponent('3\n7\n1\n5\n3\n'),
       hotovo: () => document.querySelectorAll('#graf [data-porovnani]').length === 10 && window.prvky.ceka('rozdel') && window.prvky.ceka('poradi') },
     // (Its chart before a point is drawn: named all the same.)
@@ -838,6 +839,13 @@ chromium('rezimy', async () => {
         await s.klik('#proc-volby button');
         await snimek(s);
         assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core with the reason said, the pick marked');
+      }
+      if (rezim === 'zkouska') {
+        // (An attempt begun, a step shown: its answer's credit gone.)
+        await s.klik('#zacit-pokus');
+        await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+        await snimek(s);
+        assert.deepEqual(await axe(s), [], rezim + ', ' + jak + ': axe-core in an attempt');
       }
       if (rezim === 'hadani') {
         await s.p.focus('#tip');
