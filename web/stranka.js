@@ -342,8 +342,9 @@ const rust = novyRust({ vygenerujKlice, pravidlo: () => volbaPivotu.value, semin
 
 // The modes, each one entry with the same hooks (rezimy.js).
 // (An attempt's run: its keys in the editor, its questions typed.)
-const zkouska = noveZkousky(odkaz, cviceni, (text, vstup) => behy.poKompilaci(() => {
+const zkouska = noveZkousky(odkaz, cviceni, (text, vstup, zacato) => behy.poKompilaci(() => {
   nastavKlice(text);
+  zacato();
   spust();
   udalosti.vstup(hlavni, vstup);
 }));

@@ -47,7 +47,7 @@ function sestavRezimy({ hadani, cviceni, srovnani, rust, zkouska }, nazvy) {
         if (ano) cviceni.zapni(true);
         zkouska.zapni(ano);
       },
-      novyBeh: (jeho) => zkouska.novyBeh(jeho), zadrzeno: () => cviceni.zadrzeno(), odpoved: () => zkouska.odpoved(),
+      novyBeh: (jeho) => zkouska.novyBeh(jeho), zadrzeno: () => cviceni.zadrzeno(), odpoved: (p, o) => zkouska.odpoved(o),
       preruseno: () => {
         cviceni.preruseno();
         zkouska.preruseno();

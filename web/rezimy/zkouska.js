@@ -11,6 +11,7 @@ import { vygeneruj } from '../jadro/klice.js';
 import { kredit, skore, otazky } from '../jadro/hodnoceni.js';
 import { tz } from '../jadro/texty-zkousky.js';
 import { napis } from '../jadro/texty.js';
+import { novaRelace, NEJVIC_DAT } from '../jadro/scorm.js';
 
 const prvek = (id) => document.getElementById(id);
 // A whole number of the link's from od to po, or `jinak`.
@@ -20,8 +21,15 @@ const cele = (odkaz, nazev, od, po, jinak) => {
 };
 
 // The mode: `odkaz`, the page's link; `cviceni`, the exercise each answer
-// is made in; `spust(klice, vstup)` starts a run on the key file's text
-// with that input typed.
+// is made in; `spust(klice, vstup, zacato)` starts a run on the key file's
+// text with that input typed, `zacato()` called once the editor holds the
+// keys (and any run going on is ended), just before the run starts.
+//
+// Inside a course system (scorm.js) the attempt is reported: incomplete
+// once begun, then its score (0 to 100) and passed or failed against the
+// pass mark; and what it has done so far is kept in cmi.suspend_data
+// (its seed, the credits of the answers finished and the keys as the next
+// begins), so that an attempt left half-way goes on at its next answer.
 function noveZkousky(odkaz, cviceni, spust) {
   const nastaveni = {
     odpovedi: cele(odkaz, 'odpovedi', 1, 20, 3),
@@ -32,8 +40,34 @@ function noveZkousky(odkaz, cviceni, spust) {
     pocet: Number(prvek('pocet').value), uroven: Number(prvek('uroven').value) });
   // (A replay's seed, for the first attempt.)
   let opakuj = odkaz.has('seed') ? Number(odkaz.get('seed')) : null;
-  let pokus = null; // the attempt going on: { seed, otazky, nastaveni, zacatek }
+  let pokus = null; // the attempt going on: { seed, otazky, nastaveni, zacatek, hotovo, kredity }
   let zapnuto = false;
+  // The course system's session, and what an attempt left there.
+  const relace = novaRelace(window);
+  let rozpracovany = null;
+  if (relace && relace.zacni()) {
+    const d = relace.nacti();
+    try {
+      const z = JSON.parse(d.data);
+      if (Number.isInteger(z.s) && Array.isArray(z.k) && typeof z.klice === 'string') rozpracovany = z;
+    } catch {
+      // (Nothing left, or nothing the page wrote.)
+    }
+    if (!['passed', 'failed', 'completed'].includes(d.stav)) relace.nastav('cmi.core.lesson_status', 'incomplete');
+    relace.uloz();
+    window.addEventListener('pagehide', () => {
+      relace.nastav('cmi.core.exit', pokus ? 'suspend' : '');
+      relace.skonci();
+    });
+  }
+  // (What the attempt has done, for the course system to keep; within the
+  // data model's 4,096 characters, or nothing more than the seed.)
+  const zapisStav = (klice) => {
+    if (!relace || !pokus) return;
+    const z = JSON.stringify({ s: pokus.seed, k: pokus.kredity.map((x) => [x.kredit, x.moznych]), klice });
+    relace.nastav('cmi.suspend_data', z.length <= NEJVIC_DAT ? z : '');
+    relace.uloz();
+  };
   const pouzito = () => {
     try {
       return Number(localStorage.getItem('prvky-pokusy:' + JSON.stringify(volby()))) || 0;
@@ -60,31 +94,42 @@ function noveZkousky(odkaz, cviceni, spust) {
     if (!pokus) napis(stav, () => tz('zbyva', zbyva));
   }
 
-  function zacni() {
+  // An attempt begun: anew, or (`z`, what the course system kept) on at
+  // the answer it was left before, on the keys as they were then.
+  function zacni(z = null) {
     if (pokus || !zapnuto) return;
     const v = volby();
-    const seed = opakuj !== null ? opakuj : Math.floor(Math.random() * (fakta.seminko.do + 1));
+    const seed = z ? z.s : opakuj !== null ? opakuj : Math.floor(Math.random() * (fakta.seminko.do + 1));
     opakuj = null;
     const po = v.pocet <= 89 ? 99 : 9999;
-    const klice = vygeneruj(v.pocet, 'nahodne', seed, 1, po);
+    const klice = z ? z.klice : vygeneruj(v.pocet, 'nahodne', seed, 1, po).join(' ') + '\n';
     const k = otazky(v.pocet, v.odpovedi, seed);
-    pokus = { seed, otazky: k, nastaveni: v, zacatek: new Date(), hotovo: 0 };
-    zapisPokus();
+    const hotovo = z ? Math.min(z.k.length, k.length - 1) : 0;
+    const novy = { seed, otazky: k, nastaveni: v, zacatek: new Date(), hotovo,
+      kredity: z ? z.k.slice(0, hotovo).map(([kredit, moznych]) => ({ kredit, moznych, ukazano: false })) : [] };
+    if (!z) zapisPokus();
     prvek('vysledek-zkousky').hidden = true;
-    popis();
-    napis(stav, () => tz('probiha', 1, k.length, seed));
-    spust(klice.join(' ') + '\n', k.join('\n') + '\n-1\n');
+    spust(klice, k.slice(hotovo).join('\n') + '\n-1\n', () => {
+      pokus = novy;
+      popis();
+      napis(stav, () => tz('probiha', hotovo + 1, k.length, seed));
+      zapisStav(klice);
+    });
   }
-  tlacitko.addEventListener('click', zacni);
+  tlacitko.addEventListener('click', () => zacni());
 
   // The attempt ended, all its answers made: graded, its result line and
   // the link that replays it.
   function vyhodnot() {
     const p = pokus;
     pokus = null;
-    const prace = cviceni.prace().slice(-p.otazky.length);
-    const kredity = prace.map(kredit);
+    const kredity = p.kredity;
     const s = skore(kredity) ?? 0;
+    if (relace) {
+      for (const [prvek, h] of [['cmi.core.score.min', 0], ['cmi.core.score.max', 100], ['cmi.core.score.raw', s],
+        ['cmi.core.lesson_status', s >= p.nastaveni.mez ? 'passed' : 'failed'], ['cmi.suspend_data', '']]) relace.nastav(prvek, h);
+      relace.uloz();
+    }
     const q = new URLSearchParams({ rezim: 'zkouska', program: p.nastaveni.program, pivot: p.nastaveni.pivot,
       pocet: String(p.nastaveni.pocet), odpovedi: String(p.nastaveni.odpovedi), uroven: String(p.nastaveni.uroven),
       mez: String(p.nastaveni.mez), seed: String(p.seed) });
@@ -119,17 +164,27 @@ function noveZkousky(odkaz, cviceni, spust) {
       // (The level is the teacher's in an attempt.)
       prvek('uroven').disabled = ano;
       prvek('varovani-ukazani').hidden = !ano;
-      if (ano) popis();
+      if (!ano) return;
+      popis();
+      // (In a course system, an attempt left half-way goes on at once.)
+      if (rozpracovany) {
+        const z = rozpracovany;
+        rozpracovany = null;
+        zacni(z);
+      }
     },
     // A run of the page's: the attempt's own when one is beginning;
     // any other ends it, ungraded.
     novyBeh(jeho) {
       if (!jeho && pokus) pokus = null;
     },
-    // An answer of the attempt shown: the next, or the end.
-    odpoved() {
+    // An answer of the attempt shown (`o`, the reader's record): credited,
+    // and the next, or the end.
+    odpoved(o) {
       if (!pokus) return;
       pokus.hotovo += 1;
+      pokus.kredity.push(kredit(cviceni.prace().pop()));
+      zapisStav((o.potom || o.pred).join(' ') + '\n');
       if (pokus.hotovo >= pokus.otazky.length) {
         vyhodnot();
         return;
