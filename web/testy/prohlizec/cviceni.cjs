@@ -5,8 +5,11 @@
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
+const os = require('os');
+const { server } = require('../sluzby.cjs');
+const { rozbal } = require('../zip.cjs');
 const {
-  meze, plati, SMAZANI, PRIKLAD, vsude, chromium, sluzba, b, otevri, zavri, naLinuxu, spust,
+  meze, plati, SMAZANI, PRIKLAD, vsude, chromium, sPuppeteerem, sluzba, b, otevri, zavri, naLinuxu, spust,
   cekej, konec, vystup, snimek, bary, nastavRezim, text, tahy, odpovediVeVystupu
 } = require('./spolecne.cjs');
 
@@ -415,6 +418,112 @@ vsude('zkouska', async () => {
   await r.cekej(() => !document.getElementById('ukaz-krok').disabled);
   assert.equal(await r.eval(() => document.getElementById('klice').value), vysledky[0].klic, 'replayed');
   await zavri(r);
+});
+
+// The package in a course system: an outer page gives the SCORM 1.2 API
+// (scorm-again's, the course system's side) and opens the package's
+// launch page, as its manifest says, in a frame. An attempt begun and its
+// first answer made by keyboard: incomplete, and what it did kept; the
+// frame left, its session's time; a second session goes on at its second
+// answer, on the keys as the first left them, where a step shown gives
+// that answer no credit; the score and "failed" against a pass mark of 90.
+sPuppeteerem('zkouska-scorm', async () => {
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-lms-'));
+  const polozky = rozbal(fs.readFileSync(process.env.PRVKY_SCORM));
+  fs.mkdirSync(path.join(slozka, 'sco'));
+  for (const [jmeno, data] of polozky) fs.writeFileSync(path.join(slozka, 'sco', jmeno), data);
+  fs.copyFileSync(require.resolve('scorm-again/scorm12'), path.join(slozka, 'scorm12.js'));
+  const manifest = polozky.get('imsmanifest.xml').toString('utf8');
+  const spousteni = /href="([^"]+)"/.exec(/<resource [^>]*adlcp:scormtype="sco"[^>]*>/.exec(manifest)[0])[1];
+  const parametry = new URLSearchParams(/<item [^>]*parameters="\?([^"]*)"/.exec(manifest)[1].replace(/&amp;/g, '&'));
+  parametry.set('odpovedi', '2');
+  parametry.set('mez', '90');
+  parametry.set('seed', '777');
+  fs.writeFileSync(path.join(slozka, 'lms.html'), '<!doctype html><html lang="en"><meta charset="utf-8"><title>A course</title>\n'
+    + '<script src="scorm12.js"></script>\n<script>\n'
+    + '  window.API = new Scorm12API({ logLevel: 5, autocommit: false });\n'
+    + '  if (location.hash) window.API.loadFromJSON(JSON.parse(decodeURIComponent(location.hash.slice(1))), "");\n'
+    + '  const f = document.createElement("iframe");\n  f.id = "sco"; f.title = "SCO"; f.style.width = "100%"; f.style.height = "900px";\n'
+    + '  f.src = "sco/' + spousteni + '?' + parametry.toString() + '";\n'
+    + '  addEventListener("DOMContentLoaded", () => document.body.append(f));\n</script>\n<body></body></html>\n');
+  const lms = await server(slozka);
+  // (The data model as the course system holds it: its JSON, which has
+  // the elements a SCO may write but not read too.)
+  const cmi = (s) => s.p.evaluate(() => {
+    const c = JSON.parse(JSON.stringify(API.cmi));
+    return { raw: c.core.score.raw, min: c.core.score.min, max: c.core.score.max, stav: c.core.lesson_status,
+      cas: c.core.session_time, data: c.suspend_data, exit: c.core.exit, konec: API.isTerminated() };
+  });
+  // A session: the course's page, and the frame's as the tests' helpers take it.
+  const sezeni = async (hash) => {
+    const s = await b.stranka({ prvni: true });
+    s.chyby = [];
+    s.p.on('pageerror', (e) => s.chyby.push(String(e)));
+    await s.goto(lms.adresa + '/lms.html' + hash);
+    const f = await (await s.p.waitForSelector('#sco')).contentFrame();
+    await f.waitForFunction(() => window.prvky && window.prvky.pripraveno(), { timeout: meze.cekani });
+    const r = { ...s, eval: (g, ...a) => f.evaluate(g, ...a), cekej: (g, cas = meze.cekani, ...a) => f.waitForFunction(g, { timeout: cas }, ...a),
+      klik: (sel) => f.click(sel) };
+    // (Leaving: the frame taken away, as a course system's page does.)
+    r.opust = () => s.eval(() => document.getElementById('sco').remove());
+    return r;
+  };
+  try {
+    let s = await sezeni('');
+    assert.equal((await cmi(s)).stav, 'incomplete', 'begun: incomplete');
+    await s.eval(() => document.getElementById('zacit-pokus').focus());
+    await s.klavesa('Enter');
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    const klic = await s.eval(() => document.getElementById('klice').value);
+    const vstup = await s.eval(() => window.prvky.zadano());
+    const [o1, o2] = odpovediVeVystupu(naLinuxu('rozdel', klic, vstup, ['--kroky', '--pocet', '10']).vystup);
+    const [t1] = tahy(naLinuxu('rozdel', klic, vstup, ['--kroky', '--pocet', '10']).vystup);
+    for (const tah of t1) {
+      await tahni(s, tah);
+      if (!Array.isArray(tah)) await zduvodni(s, tah);
+    }
+    const body1 = t1.length + t1.filter((t) => !Array.isArray(t)).length;
+    await s.cekej(() => document.getElementById('stav-zkousky').textContent.includes('2 z 2'));
+    const po1 = await cmi(s);
+    assert.deepEqual(JSON.parse(po1.data), { s: 777, k: [[body1, body1]], klice: o1.vypis.split(',').join(' ') + '\n' }, 'what the attempt did, kept');
+    assert.equal(po1.stav, 'incomplete');
+    await s.opust();
+    await s.p.waitForFunction(() => API.isTerminated(), { timeout: meze.cekani });
+    const odchod = await cmi(s);
+    assert.match(odchod.cas, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/, 'the session\'s time: ' + odchod.cas);
+    assert.deepEqual([odchod.exit, odchod.konec], ['suspend', true], 'left half-way: suspended, the session finished');
+    assert.deepEqual(s.chyby, []);
+    await s.zavri();
+
+    // The next session, with what the course system kept.
+    s = await sezeni('#' + encodeURIComponent(JSON.stringify({ core: { entry: 'resume', lesson_status: 'incomplete' }, suspend_data: po1.data })));
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    assert.match(await s.eval(() => document.getElementById('stav-zkousky').textContent), /semínkem 777: odpověď 2 z 2/, 'on at its second answer');
+    assert.equal(await s.eval(() => document.getElementById('klice').value), o1.vypis.split(',').join(' ') + '\n', 'on the keys the first left');
+    const t2 = tahy(naLinuxu('rozdel', o1.vypis.split(',').join(' '), o2.k + '\n-1\n', ['--kroky', '--pocet', '10']).vystup)[0];
+    await s.eval(() => document.getElementById('ukaz-krok').focus());
+    await s.klavesa('Enter');
+    for (const tah of t2.slice(1)) {
+      await s.eval(() => (document.querySelector('#pole [tabindex="0"]')
+        || document.querySelector('#tlacitka-kola:not([hidden]) button, #tlacitka-verdiktu:not([hidden]) button')).focus());
+      await tahni(s, tah);
+      if (!Array.isArray(tah)) await zduvodni(s, tah);
+    }
+    if (!Array.isArray(t2[0])) await zduvodni(s, t2[0]);
+    await s.cekej(() => !document.getElementById('vysledek-zkousky').hidden);
+    const body2 = t2.length + t2.filter((t) => !Array.isArray(t)).length;
+    const skore = Math.floor(100 * body1 / (body1 + body2));
+    const konec = await cmi(s);
+    assert.deepEqual([konec.raw, konec.min, konec.max, konec.stav, konec.data], [String(skore), '0', '100', 'failed', ''],
+      'the score, the step shown giving its answer none, and failed against 90');
+    assert.match(await s.eval(() => document.getElementById('radek-vysledku').textContent), new RegExp('body za odpovědi ' + body1 + '/' + body1 + ', 0/' + body2));
+    await s.opust();
+    assert.deepEqual(s.chyby, []);
+    await s.zavri();
+  } finally {
+    await lms.zavri();
+    fs.rmSync(slozka, { recursive: true, force: true });
+  }
 });
 
 // A wrong pair is refused (the bars as they were, one error, the rule

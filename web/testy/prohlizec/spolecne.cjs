@@ -54,6 +54,9 @@ const poPadu = (nazev, f) => async (t) => {
 };
 const vsude = (nazev, f) => test(nazev, { timeout: LIMIT, skip: jinyDil() }, poPadu(nazev, f));
 const chromium = (nazev, f, cas = LIMIT) => test(nazev, { timeout: cas, skip: DRUH !== 'chromium' ? 'Chromium only' : jinyDil() }, f);
+// (One in the engines puppeteer drives, Chromium and Firefox: for what
+// needs its frames.)
+const sPuppeteerem = (nazev, f) => test(nazev, { timeout: LIMIT, skip: DRUH === 'webkit' ? 'Chromium and Firefox only' : jinyDil() }, f);
 
 // The server and the browser, started before the first test: the area
 // files take these when they are loaded, and reach them through them.
@@ -341,7 +344,7 @@ function tahy(vystup) {
 }
 
 module.exports = {
-  server, httpd, prohlizec, meze, plati, SITE, VYZVA, SMAZANI, PRIKLAD, ZACATEK, LIMIT, vsude, chromium,
+  server, httpd, prohlizec, meze, plati, SITE, VYZVA, SMAZANI, PRIKLAD, ZACATEK, LIMIT, vsude, chromium, sPuppeteerem,
   sluzba, b, otevri, zavri, naLinuxu, spust, cekej, konec, vystup, snimek, vlozTerminalem, vloz,
   sezeni, bary, poslednikroky, krokujOdpoved, axe, PRES_STITKY, nastavRezim, text, tahy, odpovediVeVystupu,
 };
