@@ -33,8 +33,23 @@ function skore(kredity) {
   return Math.floor((100 * kredity.reduce((a, k) => a + k.kredit, 0)) / moznych);
 }
 
+// What the learner did in an answer, in the order done (from its record):
+// each move tried (as omyly.js writes it, null for a step shown), and
+// after a decision's move its reason; as text, a doing a string: the move,
+// 'u' for a step shown, 'd:' and the move a reason is for.
+function udalosti(odpoved) {
+  const r = [];
+  const duvody = [...odpoved.duvody];
+  for (const t of odpoved.tahy) {
+    while (duvody.length && duvody[0].krok < t.krok) r.push('d:' + duvody.shift().tah);
+    r.push(t.tah === null ? 'u' : t.tah);
+  }
+  for (const d of duvody) r.push('d:' + d.tah);
+  return r;
+}
+
 // The questions of an attempt of seed `seed` on `n` keys: `kolik`
 // distinct k from 1 to n (as many as there are keys, at most).
 const otazky = (n, kolik, seed) => vygeneruj(Math.min(kolik, n), 'nahodne', (seed ^ 0x5bd1e995) >>> 0, 1, n);
 
-export { polozky, kredit, skore, otazky };
+export { polozky, kredit, skore, otazky, udalosti };

@@ -170,6 +170,13 @@ function novyKod(el) {
     duvod: () => duvod(),
     // Whether a reason is asked now, none picked yet; its first button.
     ceka: () => Boolean(nabidka() && !vybrano.has(zobrazeno.s)),
+    // The reason for move `tah` picked, as a click on it does; false when
+    // none is offered.
+    vyberVolbu(tah) {
+      const b = [...tlacitkaProc.children].find((x) => x.dataset.tah === tah);
+      if (b) b.click();
+      return Boolean(b);
+    },
     zaostriVolby() { if (tlacitkaProc.firstChild) tlacitkaProc.firstChild.focus(); },
     // What waits for the next frame, done now.
     dozen: posun,

@@ -144,10 +144,12 @@ function noveCviceni(panel) {
   const povol = () => povolPro(tah(), pole);
   pole.addEventListener('scroll', () => { if (zapnuto) ukazPosun(pole); }, { passive: true });
 
-  const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', (a, b) => {
+  // An exchange of bars a and b (a <= b) made.
+  const vymena = (a, b) => {
     const s = tah();
     tahni(a === Math.min(s.krok.i, s.krok.j) && b === Math.max(s.krok.i, s.krok.j), tahVymeny(a, b));
-  }, () => zapnuto);
+  };
+  const sloupce = novyVyber(pole, () => zapnuto && Boolean(tah()) && tah().druh === 'vymena', vymena, () => zapnuto);
 
   // The misconceptions `jmena` named in #diagnoza, with the line the first
   // differs at lit in the code; none, when empty.
@@ -381,6 +383,34 @@ function noveCviceni(panel) {
     // decision's state, the move the reason was for, whether it was the
     // one that holds, the misconception it shows). (A copy.)
     prace: () => JSON.parse(JSON.stringify(prace)),
+    // What the answer being made waits for from the learner: a move
+    // ('tah'), a reason ('duvod'), going on after one ('dal'); null for
+    // nothing (no answer, or the page making its own move).
+    ceka() {
+      if (!cviceni || cviceni.predvadi) return null;
+      if (cviceni.ptam) return hrac.kod.ceka() ? 'duvod' : poProc.hidden ? null : 'dal';
+      return tah() && tah().druh !== 'konec' ? 'tah' : null;
+    },
+    // One of the learner's doings made again, as the record has it (a
+    // move as omyly.js writes it, null for a step shown; a reason, by the
+    // move it is the reason for; going on): what a session left half-way
+    // did, made again where it resumes. False where it is not what the
+    // answer waits for.
+    udelej(u) {
+      const ceka = this.ceka();
+      if ('duvod' in u) return ceka === 'duvod' && hrac.kod.vyberVolbu(u.duvod);
+      if ('dal' in u) return ceka === 'dal' && (poProc.click(), true);
+      if (ceka !== 'tah') return false;
+      if (u.tah === null) {
+        ukazKrok();
+        return true;
+      }
+      const [druh, a, b] = u.tah.split(' ');
+      const id = (mapa, v) => Object.keys(mapa).find((k) => mapa[k] === v);
+      if (druh === 'vymena') vymena(Number(a), Number(b));
+      else prvek(id(druh === 'kolo' ? KONEC_KOLA : VERDIKTY, a)).click();
+      return true;
+    },
     // Whether the bars are the exercise's: no answer of the player's is
     // drawn over them.
     zamceno: () => Boolean(cviceni),

@@ -8,7 +8,7 @@
 // that replays the attempt.
 import { fakta } from '../vygenerovano/fakta.js';
 import { vygeneruj } from '../jadro/klice.js';
-import { kredit, skore, otazky } from '../jadro/hodnoceni.js';
+import { kredit, skore, otazky, udalosti } from '../jadro/hodnoceni.js';
 import { tz } from '../jadro/texty-zkousky.js';
 import { napis } from '../jadro/texty.js';
 import { novaRelace, NEJVIC_DAT } from '../jadro/scorm.js';
@@ -28,8 +28,9 @@ const cele = (odkaz, nazev, od, po, jinak) => {
 // Inside a course system (scorm.js) the attempt is reported: incomplete
 // once begun, then its score (0 to 100) and passed or failed against the
 // pass mark; and what it has done so far is kept in cmi.suspend_data
-// (its seed, the credits of the answers finished and the keys as the next
-// begins), so that an attempt left half-way goes on at its next answer.
+// (its seed, the credits of the answers finished, the keys as the answer
+// being made began, and what the learner did in it), so that an attempt
+// left half-way goes on where it was, that answer's doings made again.
 function noveZkousky(odkaz, cviceni, spust) {
   const nastaveni = {
     odpovedi: cele(odkaz, 'odpovedi', 1, 20, 3),
@@ -49,25 +50,45 @@ function noveZkousky(odkaz, cviceni, spust) {
     const d = relace.nacti();
     try {
       const z = JSON.parse(d.data);
-      if (Number.isInteger(z.s) && Array.isArray(z.k) && typeof z.klice === 'string') rozpracovany = z;
+      if (Number.isInteger(z.s) && Array.isArray(z.k) && typeof z.klice === 'string') {
+        rozpracovany = { ...z, u: Array.isArray(z.u) && z.u.every((x) => typeof x === 'string') ? z.u : [] };
+      }
     } catch {
       // (Nothing left, or nothing the page wrote.)
     }
     if (!['passed', 'failed', 'completed'].includes(d.stav)) relace.nastav('cmi.core.lesson_status', 'incomplete');
     relace.uloz();
     window.addEventListener('pagehide', () => {
+      if (pokus) {
+        const p = cviceni.prace();
+        zapisStav(p.length > pokus.hotovo - pokus.od ? udalosti(p[p.length - 1]) : []);
+      }
       relace.nastav('cmi.core.exit', pokus ? 'suspend' : '');
       relace.skonci();
     });
   }
   // (What the attempt has done, for the course system to keep; within the
   // data model's 4,096 characters, or nothing more than the seed.)
-  const zapisStav = (klice) => {
+  const zapisStav = (u = []) => {
     if (!relace || !pokus) return;
-    const z = JSON.stringify({ s: pokus.seed, k: pokus.kredity.map((x) => [x.kredit, x.moznych]), klice });
-    relace.nastav('cmi.suspend_data', z.length <= NEJVIC_DAT ? z : '');
+    const z = { s: pokus.seed, k: pokus.kredity.map((x) => [x.kredit, x.moznych]), klice: pokus.klice };
+    const text = JSON.stringify({ ...z, u });
+    // (Too long with the doings: the answer begins again.)
+    relace.nastav('cmi.suspend_data', text.length <= NEJVIC_DAT ? text : JSON.stringify(z).length <= NEJVIC_DAT ? JSON.stringify(z) : '');
     relace.uloz();
   };
+  // The doings `u` (hodnoceni.js's text) made again in the answer, each
+  // once the answer waits for it (the page's own moves at its level take
+  // their time), while attempt `p` goes on.
+  async function prehraj(u, p) {
+    for (const x of u) {
+      const kroky = x === 'u' ? [{ tah: null }] : x.startsWith('d:') ? [{ duvod: x.slice(2) }, { dal: true }] : [{ tah: x }];
+      for (const k of kroky) {
+        while (pokus === p && !cviceni.udelej(k)) await new Promise((h) => setTimeout(h, 50));
+        if (pokus !== p) return;
+      }
+    }
+  }
   const pouzito = () => {
     try {
       return Number(localStorage.getItem('prvky-pokusy:' + JSON.stringify(volby()))) || 0;
@@ -105,7 +126,7 @@ function noveZkousky(odkaz, cviceni, spust) {
     const klice = z ? z.klice : vygeneruj(v.pocet, 'nahodne', seed, 1, po).join(' ') + '\n';
     const k = otazky(v.pocet, v.odpovedi, seed);
     const hotovo = z ? Math.min(z.k.length, k.length - 1) : 0;
-    const novy = { seed, otazky: k, nastaveni: v, zacatek: new Date(), hotovo,
+    const novy = { seed, otazky: k, nastaveni: v, zacatek: new Date(), hotovo, od: hotovo, klice,
       kredity: z ? z.k.slice(0, hotovo).map(([kredit, moznych]) => ({ kredit, moznych, ukazano: false })) : [] };
     if (!z) zapisPokus();
     prvek('vysledek-zkousky').hidden = true;
@@ -113,7 +134,8 @@ function noveZkousky(odkaz, cviceni, spust) {
       pokus = novy;
       popis();
       napis(stav, () => tz('probiha', hotovo + 1, k.length, seed));
-      zapisStav(klice);
+      zapisStav();
+      if (z && z.u.length) prehraj(z.u, novy);
     });
   }
   tlacitko.addEventListener('click', () => zacni());
@@ -184,7 +206,8 @@ function noveZkousky(odkaz, cviceni, spust) {
       if (!pokus) return;
       pokus.hotovo += 1;
       pokus.kredity.push(kredit(cviceni.prace().pop()));
-      zapisStav((o.potom || o.pred).join(' ') + '\n');
+      pokus.klice = (o.potom || o.pred).join(' ') + '\n';
+      zapisStav();
       if (pokus.hotovo >= pokus.otazky.length) {
         vyhodnot();
         return;

@@ -46,3 +46,11 @@ test('an attempt\'s questions: distinct k from 1 to n, the same for the same see
   }
   assert.notDeepEqual(h.otazky(100, 5, 1), h.otazky(100, 5, 2), 'another seed, other questions');
 });
+
+test('what the learner did, in the order done: each move tried, a step shown, a reason after its move', () => {
+  const t = (krok, tah, spravne = true) => ({ krok, druh: 'vymena', tah, spravne, ukazano: tah === null, diagnoza: [] });
+  assert.deepEqual(h.udalosti({ tahy: [t(2, 'vymena 0 9'), t(3, 'vymena 1 1', false), t(3, 'vymena 1 4'), t(4, 'kolo nalezeno'), t(6, null)],
+    duvody: [{ krok: 4, tah: 'nalezeno', spravne: true, omyl: null }, { krok: 6, tah: 'mensi', spravne: false, omyl: null }] }),
+  ['vymena 0 9', 'vymena 1 1', 'vymena 1 4', 'kolo nalezeno', 'd:nalezeno', 'u', 'd:mensi']);
+  assert.deepEqual(h.udalosti({ tahy: [], duvody: [{ krok: 3, tah: 'dal_vlevo', spravne: true, omyl: null }] }), ['d:dal_vlevo'], 'level 1');
+});

@@ -423,10 +423,12 @@ vsude('zkouska', async () => {
 // The package in a course system: an outer page gives the SCORM 1.2 API
 // (scorm-again's, the course system's side) and opens the package's
 // launch page, as its manifest says, in a frame. An attempt begun and its
-// first answer made by keyboard: incomplete, and what it did kept; the
-// frame left, its session's time; a second session goes on at its second
-// answer, on the keys as the first left them, where a step shown gives
-// that answer no credit; the score and "failed" against a pass mark of 90.
+// first answer made by keyboard: incomplete, and what it did kept; two
+// moves of the second made, one of them wrong the first time, and the
+// frame left: its session's time, suspended; a second session goes on at
+// the same move of the second answer, on the keys as the first answer left
+// them, the wrong try counted, and a step shown there gives that answer
+// no credit; the score and "failed" against a pass mark of 90.
 sPuppeteerem('zkouska-scorm', async () => {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'prvky-lms-'));
   const polozky = rozbal(fs.readFileSync(process.env.PRVKY_SCORM));
@@ -485,31 +487,46 @@ sPuppeteerem('zkouska-scorm', async () => {
     const body1 = t1.length + t1.filter((t) => !Array.isArray(t)).length;
     await s.cekej(() => document.getElementById('stav-zkousky').textContent.includes('2 z 2'));
     const po1 = await cmi(s);
-    assert.deepEqual(JSON.parse(po1.data), { s: 777, k: [[body1, body1]], klice: o1.vypis.split(',').join(' ') + '\n' }, 'what the attempt did, kept');
+    assert.deepEqual(JSON.parse(po1.data), { s: 777, k: [[body1, body1]], klice: o1.vypis.split(',').join(' ') + '\n', u: [] },
+      'what the attempt did, kept');
     assert.equal(po1.stav, 'incomplete');
+    // Two moves of the second answer, the second wrong the first time.
+    const t2 = tahy(naLinuxu('rozdel', o1.vypis.split(',').join(' '), o2.k + '\n-1\n', ['--kroky', '--pocet', '10']).vystup)[0];
+    assert.ok(t2.length >= 3, 'moves to make: ' + JSON.stringify(t2));
+    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    for (const [i, tah] of t2.slice(0, 2).entries()) {
+      if (i === 1) await tahni(s, Array.isArray(tah) ? [tah[0], tah[1] === tah[0] ? (tah[0] + 1) % 10 : tah[0]] : tah === 'znovu' ? 'nalezeno' : 'znovu');
+      await tahni(s, tah);
+      if (!Array.isArray(tah)) await zduvodni(s, tah);
+    }
+    const kde = () => s.eval(() => ({ vyzva: document.getElementById('vyzva-cviceni').textContent,
+      bary: [...document.querySelectorAll('#pole .sloupec')].map((e) => e.dataset.klic).join(','), chyby: document.getElementById('chyby-cviceni').textContent }));
+    const pred = await kde();
+    assert.equal(pred.chyby, '1');
     await s.opust();
     await s.p.waitForFunction(() => API.isTerminated(), { timeout: meze.cekani });
     const odchod = await cmi(s);
     assert.match(odchod.cas, /^\d{2,4}:\d{2}:\d{2}(\.\d{1,2})?$/, 'the session\'s time: ' + odchod.cas);
     assert.deepEqual([odchod.exit, odchod.konec], ['suspend', true], 'left half-way: suspended, the session finished');
+    assert.equal(JSON.parse(odchod.data).u.length, 3 + t2.slice(0, 2).filter((t) => !Array.isArray(t)).length, 'the doings of the answer left: ' + odchod.data);
     assert.deepEqual(s.chyby, []);
     await s.zavri();
 
     // The next session, with what the course system kept.
-    s = await sezeni('#' + encodeURIComponent(JSON.stringify({ core: { entry: 'resume', lesson_status: 'incomplete' }, suspend_data: po1.data })));
-    await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
+    s = await sezeni('#' + encodeURIComponent(JSON.stringify({ core: { entry: 'resume', lesson_status: 'incomplete' }, suspend_data: odchod.data })));
     assert.match(await s.eval(() => document.getElementById('stav-zkousky').textContent), /semínkem 777: odpověď 2 z 2/, 'on at its second answer');
     assert.equal(await s.eval(() => document.getElementById('klice').value), o1.vypis.split(',').join(' ') + '\n', 'on the keys the first left');
-    const t2 = tahy(naLinuxu('rozdel', o1.vypis.split(',').join(' '), o2.k + '\n-1\n', ['--kroky', '--pocet', '10']).vystup)[0];
+    await s.cekej((c) => document.getElementById('chyby-cviceni').textContent === c && !document.getElementById('ukaz-krok').disabled, undefined, pred.chyby);
+    assert.deepEqual(await kde(), pred, 'at the same move, the wrong try counted');
     await s.eval(() => document.getElementById('ukaz-krok').focus());
     await s.klavesa('Enter');
-    for (const tah of t2.slice(1)) {
+    if (!Array.isArray(t2[2])) await zduvodni(s, t2[2]);
+    for (const tah of t2.slice(3)) {
       await s.eval(() => (document.querySelector('#pole [tabindex="0"]')
         || document.querySelector('#tlacitka-kola:not([hidden]) button, #tlacitka-verdiktu:not([hidden]) button')).focus());
       await tahni(s, tah);
       if (!Array.isArray(tah)) await zduvodni(s, tah);
     }
-    if (!Array.isArray(t2[0])) await zduvodni(s, t2[0]);
     await s.cekej(() => !document.getElementById('vysledek-zkousky').hidden);
     const body2 = t2.length + t2.filter((t) => !Array.isArray(t)).length;
     const skore = Math.floor(100 * body1 / (body1 + body2));
