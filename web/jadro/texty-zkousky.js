@@ -25,6 +25,7 @@ const TEXTY = {
     + k.map((x) => x.kredit + '/' + x.moznych).join(', ') + ' · skóre ' + s + ' ze 100 · ' + (ok ? 'splněno' : 'nesplněno') + ' (mez ' + v.mez + ')',
   (d, v, p, seed, s, k, ok) => datum(d) + ' · ' + volby[1](v, p) + ' · seed ' + seed + ' · points an answer '
     + k.map((x) => x.kredit + '/' + x.moznych).join(', ') + ' · score ' + s + ' of 100 · ' + (ok ? 'passed' : 'not passed') + ' (pass mark ' + v.mez + ')'],
+  vyzva: ['Pokus začneš tlačítkem Začít pokus: otázky pak položí stránka sama.', 'Press Begin an attempt: the page then asks the questions itself.'],
   zkopirovano: ['Výsledek a odkaz jsou ve schránce.', 'The result and the link are on the clipboard.'],
 };
 

@@ -188,6 +188,8 @@ function noveZkousky(odkaz, cviceni, spust) {
       prvek('varovani-ukazani').hidden = !ano;
       if (!ano) return;
       popis();
+      // (No question to type in the terminal here: the attempt asks them.)
+      if (!pokus) napis(prvek('vyzva-cviceni'), () => tz('vyzva'));
       // (In a course system, an attempt left half-way goes on at once.)
       if (rozpracovany) {
         const z = rozpracovany;

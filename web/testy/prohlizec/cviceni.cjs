@@ -354,6 +354,7 @@ vsude('zkouska', async () => {
   const s = await otevri('?rezim=zkouska&program=rozdel&pivot=k&pocet=10&odpovedi=2&uroven=3&mez=60&pokusy=2&seed=4242');
   assert.match(await text(s, 'zadani-zkousky'), /program rozdel, pivot k, klíčů: 10, odpovědí v pokusu: 2, úroveň 3; splněno od 60 bodů, pokusů nejvýš 2\./);
   assert.match(await text(s, 'stav-zkousky'), /^Zbývá pokusů: 2\.$/);
+  assert.match(await text(s, 'vyzva-cviceni'), /^Pokus začneš tlačítkem Začít pokus/, 'the prompt says what to do here');
   const vysledky = [];
   for (const pokus of [1, 2]) {
     await s.eval(() => document.getElementById('zacit-pokus').focus());
