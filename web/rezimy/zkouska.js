@@ -40,7 +40,7 @@ function noveZkousky(odkaz, cviceni, spust) {
   const volby = () => ({ ...nastaveni, program: prvek('program').value, pivot: prvek('pivot').value,
     pocet: Number(prvek('pocet').value), uroven: Number(prvek('uroven').value) });
   // (A replay's seed, for the first attempt.)
-  let opakuj = odkaz.has('seed') ? Number(odkaz.get('seed')) : null;
+  let opakuj = cele(odkaz, 'seed', fakta.seminko.od, fakta.seminko.do, null);
   let pokus = null; // the attempt going on: { seed, otazky, nastaveni, zacatek, hotovo, kredity }
   let zapnuto = false;
   // The course system's session, and what an attempt left there.
@@ -183,8 +183,8 @@ function noveZkousky(odkaz, cviceni, spust) {
   return {
     zapni(ano) {
       zapnuto = ano;
-      // (The level is the teacher's in an attempt.)
-      prvek('uroven').disabled = ano;
+      // (The settings are the teacher's in an attempt: its link's.)
+      for (const id of ['program', 'pivot', 'pocet', 'uroven']) prvek(id).disabled = ano;
       prvek('varovani-ukazani').hidden = !ano;
       if (!ano) return;
       popis();

@@ -355,6 +355,8 @@ vsude('zkouska', async () => {
   assert.match(await text(s, 'zadani-zkousky'), /program rozdel, pivot k, klíčů: 10, odpovědí v pokusu: 2, úroveň 3; splněno od 60 bodů, pokusů nejvýš 2\./);
   assert.match(await text(s, 'stav-zkousky'), /^Zbývá pokusů: 2\.$/);
   assert.match(await text(s, 'vyzva-cviceni'), /^Pokus začneš tlačítkem Začít pokus/, 'the prompt says what to do here');
+  assert.deepEqual(await s.eval(() => ['program', 'pivot', 'pocet', 'uroven'].map((id) => document.getElementById(id).disabled)),
+    [true, true, true, true], 'the settings the link\'s');
   const vysledky = [];
   for (const pokus of [1, 2]) {
     await s.eval(() => document.getElementById('zacit-pokus').focus());

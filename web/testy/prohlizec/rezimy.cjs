@@ -856,6 +856,12 @@ chromium('rezimy', async () => {
       const r = await s.eval(() => ({ sirka: document.documentElement.scrollWidth, okno: window.innerWidth }));
       assert.ok(r.sirka <= r.okno, rezim + ', ' + jak + ': no horizontal scrolling (' + r.sirka + ' > ' + r.okno + ')');
       if (rezim === 'srovnani') {
+        // (Once both panels have drawn their last answer: on a loaded
+        // machine one may do so a frame or more after the other.)
+        await s.cekej((vedle) => {
+          const [a, c] = ['terminal-rozdel', 'terminal-poradi'].map((id) => document.getElementById(id).getBoundingClientRect().top);
+          return vedle ? a === c : c > a;
+        }, undefined, v.width >= 600).catch(() => {});
         const [a, c] = await s.eval(() => ['terminal-rozdel', 'terminal-poradi'].map((id) => document.getElementById(id).getBoundingClientRect().top));
         assert.ok(v.width < 600 ? c > a : c === a, jak + ': the terminals ' + (v.width < 600 ? 'one above the other' : 'side by side'));
       }
