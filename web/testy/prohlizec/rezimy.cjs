@@ -856,14 +856,15 @@ chromium('rezimy', async () => {
       const r = await s.eval(() => ({ sirka: document.documentElement.scrollWidth, okno: window.innerWidth }));
       assert.ok(r.sirka <= r.okno, rezim + ', ' + jak + ': no horizontal scrolling (' + r.sirka + ' > ' + r.okno + ')');
       if (rezim === 'srovnani') {
-        // (Once both panels have drawn their last answer: on a loaded
-        // machine one may do so a frame or more after the other.)
-        await s.cekej((vedle) => {
-          const [a, c] = ['terminal-rozdel', 'terminal-poradi'].map((id) => document.getElementById(id).getBoundingClientRect().top);
-          return vedle ? a === c : c > a;
-        }, undefined, v.width >= 600).catch(() => {});
-        const [a, c] = await s.eval(() => ['terminal-rozdel', 'terminal-poradi'].map((id) => document.getElementById(id).getBoundingClientRect().top));
-        assert.ok(v.width < 600 ? c > a : c === a, jak + ': the terminals ' + (v.width < 600 ? 'one above the other' : 'side by side'));
+        // (Side by side: the second to the right of the first, the two
+        // level enough to overlap; their tops may differ by what each
+        // panel's player says of its answer.)
+        const [a, c] = await s.eval(() => ['terminal-rozdel', 'terminal-poradi'].map((id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+        }));
+        assert.ok(v.width < 600 ? c.top >= a.bottom : c.left >= a.right && c.top < a.bottom && a.top < c.bottom,
+          jak + ': the terminals ' + (v.width < 600 ? 'one above the other' : 'side by side') + ': ' + JSON.stringify([a, c]));
       }
       if (process.env.PRVKY_SNIMKY && jak === 'desktop') {
         await s.p.screenshot({ path: path.join(process.env.PRVKY_SNIMKY, 'rezim-' + rezim + '.png'), fullPage: true });
