@@ -58,6 +58,13 @@ async function tahni(s, tah) {
     await s.klavesa('Enter');
   }
 }
+// The focus where the move asked takes it (the bar under the cursor, or
+// the first button of its group), as the page puts it after a move: after
+// a step shown it stays on that button instead.
+const naTah = (s) => s.eval(() => (document.querySelector('#pole [tabindex="0"]')
+  || document.querySelector('#tlacitka-kola:not([hidden]) button, #tlacitka-verdiktu:not([hidden]) button')).focus());
+// A wrong move where `tah` is right, of the same kind (on ten keys).
+const spatne = (tah) => (Array.isArray(tah) ? [tah[0], tah[1] === tah[0] ? (tah[0] + 1) % 10 : tah[0]] : tah === 'znovu' ? 'nalezeno' : 'znovu');
 const skoreCviceni = (s) => s.eval(() => {
   const e = document.getElementById('skore-cviceni');
   return { text: e.textContent, chyby: e.dataset.chyby, ukazano: e.dataset.ukazano };
@@ -380,11 +387,10 @@ vsude('zkouska', async () => {
           await s.klavesa('Enter');
           chyba = true;
           // (The focus stays on the button, for another step: back to the bars.)
-          await s.eval(() => (document.querySelector('#pole [tabindex="0"]')
-            || document.querySelector('#tlacitka-kola:not([hidden]) button, #tlacitka-verdiktu:not([hidden]) button')).focus());
+          await naTah(s);
         } else {
           if (pokus === 1 && x === 1 && i === 1) {
-            await tahni(s, Array.isArray(tah) ? [tah[0], tah[1] === tah[0] ? (tah[0] + 1) % 10 : tah[0]] : tah === 'znovu' ? 'nalezeno' : 'znovu');
+            await tahni(s, spatne(tah));
             chyba = true;
           }
           await tahni(s, tah);
@@ -498,7 +504,7 @@ sPuppeteerem('zkouska-scorm', async () => {
     assert.ok(t2.length >= 3, 'moves to make: ' + JSON.stringify(t2));
     await s.cekej(() => !document.getElementById('ukaz-krok').disabled);
     for (const [i, tah] of t2.slice(0, 2).entries()) {
-      if (i === 1) await tahni(s, Array.isArray(tah) ? [tah[0], tah[1] === tah[0] ? (tah[0] + 1) % 10 : tah[0]] : tah === 'znovu' ? 'nalezeno' : 'znovu');
+      if (i === 1) await tahni(s, spatne(tah));
       await tahni(s, tah);
       if (!Array.isArray(tah)) await zduvodni(s, tah);
     }
@@ -525,8 +531,7 @@ sPuppeteerem('zkouska-scorm', async () => {
     await s.klavesa('Enter');
     if (!Array.isArray(t2[2])) await zduvodni(s, t2[2]);
     for (const tah of t2.slice(3)) {
-      await s.eval(() => (document.querySelector('#pole [tabindex="0"]')
-        || document.querySelector('#tlacitka-kola:not([hidden]) button, #tlacitka-verdiktu:not([hidden]) button')).focus());
+      await naTah(s);
       await tahni(s, tah);
       if (!Array.isArray(tah)) await zduvodni(s, tah);
     }
