@@ -194,8 +194,11 @@ async function ovladac(jazyk) {
   // display is looked for from a number of its own, its port, and takes
   // any local client: under load MiniBrowser was refused its display, the
   // cookie xvfb-run writes with xauth not there; xauth's and Xvfb's errors
-  // go to the log.)
-  const proces = spawn('xvfb-run', ['-a', '-n', String(port), '-e', log, '-s', '-screen 0 1280x1024x24 -ac', cesta('webkit'), '--port=' + port],
+  // go to the log. And it never resets: an X server resets when its last
+  // client leaves, which is between any two sessions, and a MiniBrowser
+  // that connected during the reset was hung up on, "cannot open display",
+  // after some 30 sessions in a row even on an idle core.)
+  const proces = spawn('xvfb-run', ['-a', '-n', String(port), '-e', log, '-s', '-screen 0 1280x1024x24 -ac -noreset', cesta('webkit'), '--port=' + port],
     { stdio: ['ignore', fd, fd], detached: true, env: { ...process.env, LANGUAGE: jazyk } });
   fs.closeSync(fd);
   let konec = null;
