@@ -32,7 +32,10 @@ int hodnota(const zaznam_kroku::krok &k, pole_kroku f) {
     case pole_kroku::pozice:
         return k.co == zaznam_kroku::druh::usek ? k.pozice : k.i;
     case pole_kroku::vetsich:
+    case pole_kroku::porovnani_volby:
         return k.vetsich;
+    case pole_kroku::petice:
+        return k.klic;
     case pole_kroku::okno_od:
         return k.min;
     case pole_kroku::okno_do:
@@ -53,6 +56,8 @@ forma forma_kroku_z(const zaznam_kroku::krok &k) {
         return k.vpravo ? (k.vlevo ? f_nalezeno : f_dal_vpravo) : k.vlevo ? f_dal_vlevo : f_znovu;
     case zaznam_kroku::druh::kandidat:
         return k.jak == verdikt::je_to_on ? f_je_to_on : k.jak == verdikt::mensi ? f_mensi : f_vetsi;
+    case zaznam_kroku::druh::mediany:
+        return f_mediany;
     case zaznam_kroku::druh::mimo_okno:
         break;
     }
@@ -99,6 +104,7 @@ template <class V> void pis_krok(vystup &o, const zaznam_kroku::krok &k, V vypis
     case f_je_to_on: return pis_formu<f_je_to_on>(o, pole, vypis);
     case f_mensi: return pis_formu<f_mensi>(o, pole, vypis);
     case f_vetsi: return pis_formu<f_vetsi>(o, pole, vypis);
+    case f_mediany: return pis_formu<f_mediany>(o, pole, vypis);
     default: return pis_formu<f_mimo_okno>(o, pole, vypis);
     }
 }

@@ -23,6 +23,11 @@
 //                                 larger keys it counted, the verdict, and
 //                                 the window (min, max) after it
 //   mimo_okno(i, klic)            a key outside the window, not counted
+//   mediany(min, max, petic, porovnano)
+//                                 a round's pivot chosen as the median of
+//                                 its range's medians of five (pivot.h):
+//                                 how many groups, and the comparisons
+//                                 the choice took (told before the round)
 //   porovnani(b)                  one key compared with another, whose
 //                                 outcome b it returns
 
@@ -44,6 +49,7 @@ struct bez_kroku {
     void konec_kola(int, int, bool, bool) {}
     void kandidat(int, int, int, verdikt, int, int) {}
     void mimo_okno(int, int) {}
+    void mediany(int, int, int, int) {}
     bool porovnani(bool b) { return b; }
 };
 
@@ -55,17 +61,19 @@ struct bez_kroku {
 // listing after it is replayed when the steps are printed.
 class zaznam_kroku {
 public:
-    enum class druh : unsigned char { usek, vymena, konec_kola, kandidat, mimo_okno };
+    enum class druh : unsigned char { usek, vymena, konec_kola, kandidat, mimo_okno, mediany };
     struct krok {
         druh co;
         verdikt jak;        // kandidat
         bool vpravo, vlevo; // konec_kola: which way the search goes on
-        int i, j;           // usek: the window i..j; vymena: the positions;
-                            // konec_kola: the scans; kandidat, mimo_okno:
-                            // the position i
-        int klic;           // usek: the pivot; kandidat, mimo_okno: the key at i
+        int i, j;           // usek, mediany: the window i..j; vymena: the
+                            // positions; konec_kola: the scans; kandidat,
+                            // mimo_okno: the position i
+        int klic;           // usek: the pivot; kandidat, mimo_okno: the key
+                            // at i; mediany: the groups of five
         int pozice;         // usek: where the pivot stands
-        int vetsich;        // kandidat: the larger keys counted
+        int vetsich;        // kandidat: the larger keys counted; mediany:
+                            // the comparisons of the choice
         int min, max;       // kandidat: the window after it
     };
 
@@ -98,6 +106,10 @@ public:
     void mimo_okno(int i, int klic) {
         if (krok *s = dalsi())
             *s = {druh::mimo_okno, {}, false, false, i, 0, klic, 0, 0, 0, 0};
+    }
+    void mediany(int min, int max, int petic, int porovnano) {
+        if (krok *s = dalsi())
+            *s = {druh::mediany, {}, false, false, min, max, petic, 0, porovnano, 0, 0};
     }
     bool porovnani(bool b) {
         ++porovnano;
@@ -168,6 +180,8 @@ enum class pole_kroku : unsigned char {
     poradi,    // the array's listing after an exchange
     porovnani, // an answer's key comparisons
     vymeny,    // and its exchanges
+    petice,    // a pivot's choice by medians: the range's groups of five
+    porovnani_volby, // and the comparisons the choice took
 };
 // (The words kept in the table itself, padded: a line copies each piece
 // whole, a copy of a size fixed when it is compiled.)
@@ -190,8 +204,8 @@ struct forma_kroku {
 };
 // (Named by position, so that printing finds a form without a search.)
 enum forma : unsigned char {
-    f_usek, f_vymena, f_dal_vpravo, f_dal_vlevo, f_nalezeno, f_znovu, f_je_to_on, f_mensi, f_vetsi, f_mimo_okno, f_souhrn,
-    f_souhrn_s_vymenami, pocet_forem
+    f_usek, f_vymena, f_dal_vpravo, f_dal_vlevo, f_nalezeno, f_znovu, f_je_to_on, f_mensi, f_vetsi, f_mimo_okno, f_mediany,
+    f_souhrn, f_souhrn_s_vymenami, pocet_forem
 };
 inline constexpr forma_kroku formy_kroku[pocet_forem] = {
     {"usek", {{"usek ", pole_kroku::od}, {"..", pole_kroku::po}, {", pivot ", pole_kroku::pivot},
@@ -208,13 +222,16 @@ inline constexpr forma_kroku formy_kroku[pocet_forem] = {
     {"kandidat:vetsi", {{"pozice ", pole_kroku::pozice}, {": ", pole_kroku::klic}, {", vetsich aspon ", pole_kroku::vetsich},
                         {": hledany je vetsi, okno (", pole_kroku::okno_od}, {", ", pole_kroku::okno_do}, {")", pole_kroku::zadne}}},
     {"mimo_okno", {{"pozice ", pole_kroku::pozice}, {": ", pole_kroku::klic}, {" mimo okno", pole_kroku::zadne}}},
+    {"mediany", {{"mediany ", pole_kroku::od}, {"..", pole_kroku::po}, {": petic ", pole_kroku::petice},
+                 {", porovnani ", pole_kroku::porovnani_volby}}},
     {"souhrn", {{"porovnani ", pole_kroku::porovnani}}},
     {"souhrn:s_vymenami", {{"porovnani ", pole_kroku::porovnani}, {", vymeny ", pole_kroku::vymeny}}},
 };
 // The field names as the page has them, by pole_kroku.
 inline constexpr const char *nazvy_poli[] = {"",  "od",      "po",      "pivot",  "pozice",    "i",     "j",
-                                             "klic", "vetsich", "okno_od", "okno_do", "poradi", "porovnani", "vymeny"};
-static_assert(sizeof nazvy_poli / sizeof *nazvy_poli == static_cast<int>(pole_kroku::vymeny) + 1);
+                                             "klic", "vetsich", "okno_od", "okno_do", "poradi", "porovnani", "vymeny",
+                                             "petice", "porovnani_volby"};
+static_assert(sizeof nazvy_poli / sizeof *nazvy_poli == static_cast<int>(pole_kroku::porovnani_volby) + 1);
 
 // Prints the steps, a line each, each line starting with two spaces, and
 // last the count of comparisons, with the exchanges when `s_vymenami`.

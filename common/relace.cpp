@@ -18,6 +18,8 @@ struct volby {
     bool s_pivotem = false; // --pivot or --seed given
     volba_pivotu pivot;
     int omyl = -1; // --omyl: the variant, by its place in the program's table
+    int nejhorsi = 0; // --nejhorsi: the question to make the keys' order for
+    const char *nejhorsi_arg = nullptr; // (and its argument, to name it)
 };
 
 // A whole number of decimal digits alone, within lo..hi, into `n`.
@@ -42,9 +44,9 @@ bool cislo_argumentu(const char *a, unsigned long long lo, unsigned long long hi
 // and the help are all read from here, so that none of them can leave one
 // out. (Characters, not pointers: a table of pointers is relocated at
 // every start.)
-enum class volba : unsigned char { kroky, pocty, pocet, pivot, seed, omyl, napoveda, verze };
+enum class volba : unsigned char { kroky, pocty, pocet, pivot, seed, nejhorsi, omyl, napoveda, verze };
 struct volba_radku {
-    char nazev[10];
+    char nazev[11];
     char hodnota[9];
     bool jen_s_pivotem;
     volba co;
@@ -53,7 +55,8 @@ struct volba_radku {
 constexpr volba_radku volby_radku[] = {
     {"--kroky", "", false, volba::kroky}, {"--pocty", "", false, volba::pocty},
     {"--pocet", "N", false, volba::pocet}, {"--pivot", "PRAVIDLO", true, volba::pivot},
-    {"--seed", "S", true, volba::seed}, {"--omyl", "JMENO", false, volba::omyl},
+    {"--seed", "S", true, volba::seed}, {"--nejhorsi", "K", true, volba::nejhorsi},
+    {"--omyl", "JMENO", false, volba::omyl},
     {"--help", "", false, volba::napoveda},
     {"--version", "", false, volba::verze},
 };
@@ -88,6 +91,11 @@ bool nastav(volba co, volby &v, const char *hodnota, const program_vyberu &progr
             return false;
         v.pivot.stav = static_cast<std::uint32_t>(n);
         return v.s_pivotem = true;
+    case volba::nejhorsi:
+        if (!cislo_argumentu(hodnota, 1, nejvic_klicu, n))
+            return false;
+        v.nejhorsi = static_cast<int>(n);
+        return true;
     case volba::omyl:
         for (int i = 0; hodnota && i < program.pocet_omylu; ++i)
             if (stejne(hodnota, program.omyly[i].nazev)) {
@@ -112,7 +120,9 @@ void popis(volba co, vystup &o, const program_vyberu &program) {
             o.text("             (kazde kolo konci radkem \"konec kola: i I, j J, VYSLEDEK\":\n"
                    "             kde se zastavila obe hledani a kudy se jde dal: dal vpravo,\n"
                    "             dal vlevo, nalezeno, nebo znovu, kdyz se sesla na hledane\n"
-                   "             pozici)\n");
+                   "             pozici; s --pivot mediany mu predchazi radek\n"
+                   "             \"mediany OD..PO: petic P, porovnani C\": z kolika petic se\n"
+                   "             pivot volil a kolik porovnani to stalo)\n");
         return;
     case volba::pocty:
         o.text("po kazde odpovedi vypise jen pocty porovnani (a vymen)\n");
@@ -125,7 +135,8 @@ void popis(volba co, vystup &o, const program_vyberu &program) {
     case volba::pivot:
         o.text("jak se voli pivot kazdeho kola: k (klic na hledane pozici,\n"
                "             vychozi), stred, prvni, median3 (median prvniho, prostredniho\n"
-               "             a posledniho), nahodny\n");
+               "             a posledniho), nahodny, mediany (median medianu petic: kolo\n"
+               "             vzdy zkrati usek asi o 3/10, takze nejhorsi pripad neni)\n");
         return;
     case volba::seed:
         o.text("pocatek nahodneho pivotu (0 az ");
@@ -133,6 +144,12 @@ void popis(volba co, vystup &o, const program_vyberu &program) {
         o.text(", vychozi ");
         o.cislo(static_cast<int>(volba_pivotu{}.stav));
         o.text(")\n");
+        return;
+    case volba::nejhorsi:
+        o.text("nic necte a na nic se nepta: vypise N klicu (--pocet) v poradi,\n"
+               "             na kterem rozdel pri prvni otazce K s danym pravidlem a seminkem\n"
+               "             porovnava nejvic, jak to umi najit (rozdel --pocet 200\n"
+               "             --nejhorsi 100 > cisla.txt)\n");
         return;
     case volba::omyl:
         o.text("odpovida s jednim omylem, jak by hledal ucenik, ktery mu veri\n"
@@ -304,8 +321,29 @@ bool cti_volby(const program_vyberu &program, int argc, char **argv, volby &v, c
             chyba = {chyba_volby::druh::hodnota, arg};
             return false;
         }
+        if (dana->co == volba::nejhorsi)
+            v.nejhorsi_arg = arg;
+    }
+    // (A question beyond the keys asked for has no order to make.)
+    if (v.nejhorsi > v.pocet) {
+        chyba = {chyba_volby::druh::hodnota, v.nejhorsi_arg};
+        return false;
     }
     return true;
+}
+
+// --nejhorsi: the keys in the order that costs the routine the most, on
+// one line as the key file holds them.
+int pis_nejhorsi(const program_vyberu &program, const volby &v) {
+    vystup &o = obrazovka();
+    polozky p(v.pocet);
+    if (p.pocet() != v.pocet || program.nejhorsi(&p, v.nejhorsi, v.pivot) < 0) {
+        o.text("Nedostatek pameti\n");
+        return ukonci(program.nazev, bez_pameti);
+    }
+    for (int i = 0; i < p.pocet(); ++i)
+        o.cislo(p.getHodnota(i), i + 1 < p.pocet() ? ' ' : '\n');
+    return ukonci(program.nazev, konec_otazek);
 }
 
 // One answer: the routine with the listener the options ask for, then its
@@ -394,6 +432,8 @@ int relace(const program_vyberu &program, int argc, char **argv) {
         }
         return ukonci(program.nazev, konec_otazek);
     }
+    if (v.nejhorsi)
+        return pis_nejhorsi(program, v);
 
     polozky p(v.pocet);
     // (The array before each answer, to replay its exchanges on: only

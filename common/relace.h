@@ -28,6 +28,11 @@ struct program_vyberu {
     const popis_omylu *omyly;
     int pocet_omylu;
     int (*s_omylem)(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot, int omyl);
+    // For --nejhorsi: fills p with the order of its keys that costs the
+    // routine, asked for k first under `pivot`, the most comparisons it
+    // can make, and returns them (-1: no memory); null for a program that
+    // has no pivot to choose.
+    long long (*nejhorsi)(polozky *p, int k, const volba_pivotu &pivot);
 };
 
 // The whole run of `program` with the command line `argv`: load and list
@@ -35,8 +40,9 @@ struct program_vyberu {
 // answer k-th-largest questions until -1 or the end of input (with --kroky,
 // each answer's steps after it; with --pocty, only its counts; with
 // --pivot and --seed, rozdel's pivots by that rule; with --omyl, a
-// misconceived variant's answers). --help and --version
-// print what they say and end the run.
+// misconceived variant's answers). --help and --version print what they
+// say and end the run, and --nejhorsi K prints the costliest order of the
+// keys for question K, instead of reading them.
 // Returns the exit status (navratovy_kod, konzole.h); a bad command line
 // gets a line of usage on standard error.
 int relace(const program_vyberu &program, int argc, char **argv);

@@ -185,10 +185,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         char nazev[] = "program";
         char *argv[] = {nazev, nullptr};
         int status = program == 0
-                         ? relace({"rozdel", "", hlidany_rozdel, rozdel, true, rozdel, nullptr, 0, nullptr}, 1, argv)
+                         ? relace({"rozdel", "", hlidany_rozdel, rozdel, true, rozdel, nullptr, 0, nullptr, nullptr}, 1, argv)
                          : relace({"poradi", "", hlidany_k_max,
                                    [](polozky *p, int k, zaznam_kroku &z) { return k_max(p, k, z); }, false,
-                                   nullptr, nullptr, 0, nullptr},
+                                   nullptr, nullptr, 0, nullptr, nullptr},
                                   1, argv);
         over_vystup(k.vypsano(), status, program == 0);
         odpovedi_programu[program] = odpovedi;

@@ -24,7 +24,8 @@ int main(int argc, char **argv) {
                            return k_max_s_omylem(co, a, k, *z);
                        bez_kroku nikdo;
                        return k_max_s_omylem(co, a, k, nikdo);
-                   }},
+                   },
+                   nullptr},
                   argc, argv);
 }
 #endif

@@ -31,7 +31,7 @@ inline constexpr popis_omylu omyly_rozdel[] = {
     {"zla-strana", "if (vpravo)"},
     {"nejmensi", "while (kroky.porovnani(p->getHodnota(i) > klic)) {"},
     {"pozice-k", "k = k - 1;"},
-    {"pivot-znovu", "int klic = p->getHodnota(m);"},
+    {"pivot-znovu", "const auto klic = p->getHodnota(m);"},
 };
 
 template <class P, class K, class V> int rozdel_s_omylem(omyl_rozdel co, P *p, int k, K &kroky, V &pivot) {

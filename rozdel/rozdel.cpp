@@ -1,5 +1,6 @@
 #include "rozdel.h"
 
+#include "nejhorsi.h"
 #include "omyly_rozdelu.h"
 #include "relace.h"
 
@@ -28,12 +29,14 @@ int rozdel_s_omylem(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot,
     return rozdel_s_omylem(co, p, k, nikdo, pivot);
 }
 
+long long rozdel_nejhorsi(polozky *p, int k, const volba_pivotu &pivot) { return nejhorsi_poradi(p, k, pivot); }
+
 #ifndef BEZ_MAIN
 int main(int argc, char **argv) {
     const popis_programu &p = popis_rozdel;
     int (*s_pivotem)(polozky *, int, zaznam_kroku *, volba_pivotu &) = rozdel;
     return relace({p.nazev, p.metoda, rozdel, rozdel, p.preusporadava, p.voli_pivot ? s_pivotem : nullptr, omyly_rozdel,
-                   static_cast<int>(std::size(omyly_rozdel)), rozdel_s_omylem},
+                   static_cast<int>(std::size(omyly_rozdel)), rozdel_s_omylem, rozdel_nejhorsi},
                   argc, argv);
 }
 #endif

@@ -33,7 +33,7 @@ template <class P, class K, class V> int rozdel_po_krocich(P *p, int k, K &kroky
         assert(0 <= min && min <= k && k <= max && max < p->pocet());
         int m = pivot.pozice(p, min, max, k, kroky);
         assert(min <= m && m <= max && "rozdel: the pivot lies outside the round's range");
-        int klic = p->getHodnota(m);
+        const auto klic = p->getHodnota(m);
         kroky.usek(min, max, klic, m);
         int i = min;
         int j = max;
@@ -52,7 +52,7 @@ template <class P, class K, class V> int rozdel_po_krocich(P *p, int k, K &kroky
             }
             if (i <= j) {
                 // The keys only move, so the key test is no concern here.
-                thodnota h = p->getHodnota(i);
+                const auto h = p->getHodnota(i);
                 p->uloz(i, p->getHodnota(j));
                 p->uloz(j, h);
                 kroky.vymena(i, j, p);

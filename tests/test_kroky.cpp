@@ -42,6 +42,7 @@ struct pocitadlo {
     void konec_kola(int, int, bool, bool) {}
     void kandidat(int, int, int, verdikt, int, int) { ++kandidatu; }
     void mimo_okno(int, int) {}
+    void mediany(int, int, int, int) {}
     bool porovnani(bool b) {
         ++porovnano;
         return b;
@@ -97,6 +98,8 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
 
     std::vector<int> stav = klice;
     int vymen = 0;
+    // The comparisons the medians' lines say their choices took.
+    long long volby_medianu = 0;
     // The range a round's end leaves for the next round (-1: no round open).
     int od = -1, po = -1;
     bool kolo = false;
@@ -132,8 +135,32 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
                     break;
                 }
                 case pravidlo_pivotu::nahodny: break;
+                case pravidlo_pivotu::mediany: {
+                    ASSERT_TRUE(x > 0 && z[x - 1].co == druh::mediany) << "the medians' line before the round";
+                    const krok &v = z[x - 1];
+                    EXPECT_TRUE(v.i == s.i && v.j == s.j) << "the medians of the round's range";
+                    // The medians of five, each the upper middle of its
+                    // group, and the upper middle of those.
+                    std::vector<int> mediany;
+                    for (int od = s.i; od <= s.j; od += 5) {
+                        std::vector<int> skupina;
+                        for (int i = od; i <= s.j && i < od + 5; ++i)
+                            skupina.push_back(klic_na(i));
+                        std::sort(skupina.rbegin(), skupina.rend());
+                        mediany.push_back(skupina[(skupina.size() - 1) / 2]);
+                    }
+                    std::sort(mediany.rbegin(), mediany.rend());
+                    EXPECT_EQ(v.klic, static_cast<int>(mediany.size())) << "the groups of five";
+                    EXPECT_EQ(klic_na(s.pozice), mediany[(mediany.size() - 1) / 2]);
+                    volby_medianu += v.vetsich;
+                    break;
+                }
                 }
                 EXPECT_EQ(s.klic, klic_na(s.pozice));
+            } else if (s.co == druh::mediany) {
+                EXPECT_FALSE(kolo) << "the pivot is chosen before its round";
+                EXPECT_EQ(rule, pravidlo_pivotu::mediany);
+                ASSERT_TRUE(x + 1 < z.pocet() && z[x + 1].co == druh::usek) << "a round follows its pivot's choice";
             } else if (s.co == druh::konec_kola) {
                 ASSERT_TRUE(kolo) << "a round's end closes a round";
                 kolo = false;
@@ -147,7 +174,8 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
                 if (od >= po) {
                     EXPECT_EQ(x, z.pocet() - 1) << "the answer's last step";
                 } else {
-                    EXPECT_TRUE(x + 1 < z.pocet() && z[x + 1].co == druh::usek) << "another round follows";
+                    EXPECT_TRUE(x + 1 < z.pocet() && z[x + 1].co == (rule == pravidlo_pivotu::mediany ? druh::mediany : druh::usek))
+                        << "another round follows";
                 }
             } else {
                 ASSERT_TRUE(kolo) << "an exchange inside a round";
@@ -165,7 +193,7 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
         EXPECT_EQ(z.pocet(), 0);
         EXPECT_EQ(z.porovnani_celkem(), 0);
     } else if (n > 1) {
-        EXPECT_EQ(z[0].co, druh::usek) << "the first step is a round";
+        EXPECT_EQ(z[0].co, rule == pravidlo_pivotu::mediany ? druh::mediany : druh::usek) << "the first step is a round";
     }
 
     // Each round reads its pivot, each comparison one key, each exchange
@@ -174,15 +202,17 @@ void over_rozdel(const std::vector<int> &klice, int k, pravidlo_pivotu rule = pr
     pocitane_pole a{pocitany};
     pocitadlo c;
     EXPECT_EQ(rozdel_po_krocich(&a, k, c, v_pocitany), m);
-    if (rule != pravidlo_pivotu::median3) {
+    if (rule != pravidlo_pivotu::median3 && rule != pravidlo_pivotu::mediany) {
         EXPECT_EQ(c.porovnano, a.cteni - c.useku - 2 * c.vymen);
     }
+    // The rounds' comparisons and the choices', all the answer's.
+    EXPECT_LE(volby_medianu, z.porovnani_celkem());
     EXPECT_EQ(z.porovnani_celkem(), c.porovnano);
     EXPECT_EQ(z.vymen_celkem(), c.vymen);
 }
 
 const pravidlo_pivotu PRAVIDLA[] = {pravidlo_pivotu::k, pravidlo_pivotu::stred, pravidlo_pivotu::prvni,
-                                    pravidlo_pivotu::median3, pravidlo_pivotu::nahodny};
+                                    pravidlo_pivotu::median3, pravidlo_pivotu::nahodny, pravidlo_pivotu::mediany};
 
 // However many steps an answer takes, each is read back as it was told:
 // across every boundary of the record's blocks (64, 192, 448... steps),
@@ -246,7 +276,7 @@ TEST(Kroky, RozdelEveryRuleOnRandomArraysUpTo64Keys) {
     std::mt19937 g(31);
     for (int pokus = 0; pokus < 2000 && !testing::Test::HasFailure(); ++pokus) {
         int n = 1 + static_cast<int>(g() % 64);
-        pravidlo_pivotu rule = PRAVIDLA[pokus % 5];
+        pravidlo_pivotu rule = PRAVIDLA[pokus % std::size(PRAVIDLA)];
         polozky p(n);
         napln(p, nahodne_klice(g, n));
         for (int q = 0; q < 4; ++q) {

@@ -23,7 +23,7 @@ using druh = zaznam_kroku::druh;
 
 const std::vector<int> PRIKLAD = {5, 3, 8, 1, 9, 2, 7, 4, 6, 10};
 const pravidlo_pivotu PRAVIDLA[] = {pravidlo_pivotu::k, pravidlo_pivotu::stred, pravidlo_pivotu::prvni,
-                                    pravidlo_pivotu::median3, pravidlo_pivotu::nahodny};
+                                    pravidlo_pivotu::median3, pravidlo_pivotu::nahodny, pravidlo_pivotu::mediany};
 
 // The moves of an answer, as a learner makes them in the exercise: each
 // exchange, each round's end (which way the search goes on), each verdict
@@ -34,6 +34,7 @@ std::vector<std::string> tahy(const zaznam_kroku &z) {
         const auto &s = z[x];
         switch (s.co) {
         case druh::usek:
+        case druh::mediany:
             break;
         case druh::vymena:
             r.push_back("vymena " + std::to_string(s.i) + " " + std::to_string(s.j));

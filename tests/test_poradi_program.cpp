@@ -97,6 +97,8 @@ std::vector<pripad> stepsAndTheCommandLine() {
          0, {"--pocet", "3", "--omyl", "vetsi-rovno", "--kroky"}},
         {"--omyl of rozdel's", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--omyl", "zla-strana"},
          spatne("poradi", "chybna hodnota volby", "--omyl")},
+        {"no worst order without a pivot", PRIKLAD_SOUBOR, "3\n", "", chybne_pouziti, {"--nejhorsi", "3"},
+         spatne("poradi", "neznama volba", "--nejhorsi")},
     };
 }
 INSTANTIATE_TEST_SUITE_P(StepsAndTheCommandLine, PoradiProgram, testing::ValuesIn(stepsAndTheCommandLine()), jmeno_pripadu);

@@ -256,6 +256,16 @@ std::vector<pripad> pivotsAndCounts() {
          0, {"--pocet", "3", "--omyl=pozice-k", "--kroky"}},
         {"an unknown misconception", PRIKLAD_SOUBOR, "3\n", "", 64, {"--omyl", "nic"}, spatne("rozdel", "chybna hodnota volby", "--omyl")},
         {"a misconception missing", PRIKLAD_SOUBOR, "3\n", "", 64, {"--omyl"}, spatne("rozdel", "chybna hodnota volby", "--omyl")},
+        // Of two keys' orders, 1 2 costs the largest 2 comparisons (neither
+        // scan moves; one exchange) and 2 1 costs 3 (j passes 1 and stops
+        // at 2): no key file is read, no question asked.
+        {"--nejhorsi: the costlier of two orders", {}, "", "2 1\n", 0, {"--pocet", "2", "--nejhorsi", "1"}},
+        {"--nejhorsi past the keys", PRIKLAD_SOUBOR, "", "", 64, {"--nejhorsi", "11"},
+         spatne("rozdel", "chybna hodnota volby", "--nejhorsi")},
+        {"--nejhorsi past the keys asked for after it", PRIKLAD_SOUBOR, "", "", 64, {"--nejhorsi=5", "--pocet", "4"},
+         spatne("rozdel", "chybna hodnota volby", "--nejhorsi=5")},
+        {"--nejhorsi 0", PRIKLAD_SOUBOR, "", "", 64, {"--nejhorsi", "0"}, spatne("rozdel", "chybna hodnota volby", "--nejhorsi")},
+        {"--nejhorsi missing", PRIKLAD_SOUBOR, "", "", 64, {"--nejhorsi"}, spatne("rozdel", "chybna hodnota volby", "--nejhorsi")},
         // (A listing of one key, 0, after each answer: as the array holds
         // it, not as an empty listing before would have it.)
         {"one key, 0", klicovy_soubor("0\n"), "1\n1\n",
@@ -284,6 +294,41 @@ TEST(RozdelProgram, ARandomPivotRepeatsWithItsSeed) {
     EXPECT_NE(beh(nullptr).vystup, beh("2").vystup);
     EXPECT_NE(a.vystup.find(hledam(7, 4)), std::string::npos);
     EXPECT_NE(c.vystup.find(hledam(3, 8)), std::string::npos);
+}
+
+// Each rule's worst order of 200 keys, as --nejhorsi writes it: a key
+// file rozdel reads, which costs it, asked for that k, more comparisons
+// than the sorted, the reversed and a shuffled order of the same keys do.
+TEST(RozdelProgram, TheWorstOrderIsAKeyFileCostlierThanOthers) {
+    const auto porovnani = [](const std::string &klice, const std::string &pravidlo) {
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = {"--pocet", "200", "--pocty", "--pivot", pravidlo};
+        vysledek v = spust_v(s, ROZDEL, klicovy_soubor(klice), "100\n-1\n", {}, spojeni);
+        EXPECT_EQ(v.status, 0) << v.chyby;
+        const std::size_t kde = v.vystup.find("  porovnani ");
+        return kde == std::string::npos ? -1L : std::stol(v.vystup.substr(kde + 12));
+    };
+    std::string vzestupne, sestupne, zamichane;
+    for (int i = 1; i <= 200; ++i) {
+        vzestupne += std::to_string(i) + (i < 200 ? " " : "\n");
+        sestupne += std::to_string(201 - i) + (i < 200 ? " " : "\n");
+        zamichane += std::to_string(i * 7 % 201) + (i < 200 ? " " : "\n");
+    }
+    for (const char *pravidlo : nazvy_pravidel) {
+        SCOPED_TRACE(pravidlo);
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = {"--pocet", "200", "--nejhorsi", "100", "--pivot", pravidlo};
+        vysledek v = spust_v(s, ROZDEL, {}, "", {}, spojeni);
+        ASSERT_EQ(v.status, 0) << v.chyby;
+        const long c = porovnani(v.vystup, pravidlo);
+        for (const std::string *jine : {&vzestupne, &sestupne, &zamichane})
+            EXPECT_GT(c, porovnani(*jine, pravidlo));
+        if (std::string(pravidlo) != "mediany") {
+            EXPECT_GE(c, std::string(pravidlo) == "median3" ? 6000 : 12000) << "0.15 n^2, 0.3 n^2";
+        }
+    }
 }
 
 } // namespace

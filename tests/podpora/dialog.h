@@ -49,7 +49,7 @@ inline std::string spatne(const std::string &program, const std::string &co, con
 // The usage line --help opens with.
 inline std::string pouziti(const std::string &program) {
     if (program == "rozdel")
-        return "Pouziti: rozdel [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--omyl JMENO] [--help] "
+        return "Pouziti: rozdel [--kroky] [--pocty] [--pocet N] [--pivot PRAVIDLO] [--seed S] [--nejhorsi K] [--omyl JMENO] [--help] "
                "[--version]\n";
     return "Pouziti: " + program + " [--kroky] [--pocty] [--pocet N] [--omyl JMENO] [--help] [--version]\n";
 }

@@ -10,9 +10,11 @@ const fs = require('fs');
 
 // The summary's line, a routine's return: `navrat` when there is an
 // answer and `bez_odpovedi` (return -1) when there is none. (The state
-// before the first step is the routine's first line.)
+// before the first step is the routine's first line.) And a step the
+// pivot's rule tells from inside its call (common/pivot.h), on the
+// routine's line of that call: the choice of a pivot by medians.
 const NAVRATY = {
-  rozdel_po_krocich: { navrat: ['return k;'], bez_odpovedi: ['return -1;'] },
+  rozdel_po_krocich: { navrat: ['return k;'], bez_odpovedi: ['return -1;'], mediany: ['pivot.pozice('] },
   k_max_po_krocich: { navrat: ['return i;'], bez_odpovedi: ['return -1;'] },
 };
 

@@ -46,6 +46,7 @@ test('what the page is told', async () => {
     'kandidat:mensi: pozice {pozice}: {klic}, vetsich {vetsich}: hledany je mensi, okno ({okno_od}, {okno_do})',
     'kandidat:vetsi: pozice {pozice}: {klic}, vetsich aspon {vetsich}: hledany je vetsi, okno ({okno_od}, {okno_do})',
     'mimo_okno: pozice {pozice}: {klic} mimo okno',
+    'mediany: mediany {od}..{po}: petic {petice}, porovnani {porovnani_volby}',
     'souhrn: porovnani {porovnani}',
     'souhrn:s_vymenami: porovnani {porovnani}, vymeny {vymeny}',
   ]);
@@ -57,7 +58,7 @@ test('what the page is told', async () => {
     priklad: fs.readFileSync(PRIKLAD, 'latin1'),
     nejvic: 65536,
     seminko: { od: 0, do: 4294967295 },
-    pravidla: ['k', 'stred', 'prvni', 'median3', 'nahodny'],
+    pravidla: ['k', 'stred', 'prvni', 'median3', 'nahodny', 'mediany'],
     stavy: { konec_otazek: 0, odmitnuty_soubor: 1, chyba_konzole: 2, bez_pameti: 3, chybne_pouziti: 64 },
     programy: {
       rozdel: {
