@@ -1,6 +1,7 @@
 #include "relace.h"
 
 #include <array>
+#include <limits>
 #include <iterator>
 
 namespace {
@@ -92,7 +93,8 @@ bool nastav(volba co, volby &v, const char *hodnota, const program_vyberu &progr
         v.pivot.stav = static_cast<std::uint32_t>(n);
         return v.s_pivotem = true;
     case volba::nejhorsi:
-        if (!cislo_argumentu(hodnota, 1, nejvic_klicu, n))
+        // (As a question can ask: k is read as a key is.)
+        if (!cislo_argumentu(hodnota, 1, std::numeric_limits<thodnota>::max(), n))
             return false;
         v.nejhorsi = static_cast<int>(n);
         return true;
@@ -147,9 +149,11 @@ void popis(volba co, vystup &o, const program_vyberu &program) {
         return;
     case volba::nejhorsi:
         o.text("nic necte a na nic se nepta: vypise N klicu (--pocet) v poradi,\n"
-               "             na kterem rozdel pri prvni otazce K s danym pravidlem a seminkem\n"
-               "             porovnava nejvic, jak to umi najit (rozdel --pocet 200\n"
-               "             --nejhorsi 100 > cisla.txt)\n");
+               "             na kterem rozdel pri prvni otazce K (1 az N, nejvys ");
+        o.cislo(std::numeric_limits<thodnota>::max());
+        o.text(") s danym\n"
+               "             pravidlem a seminkem porovnava nejvic, jak to umi najit\n"
+               "             (rozdel --pocet 200 --nejhorsi 100 > cisla.txt)\n");
         return;
     case volba::omyl:
         o.text("odpovida s jednim omylem, jak by hledal ucenik, ktery mu veri\n"

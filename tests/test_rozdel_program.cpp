@@ -264,6 +264,8 @@ std::vector<pripad> pivotsAndCounts() {
          spatne("rozdel", "chybna hodnota volby", "--nejhorsi")},
         {"--nejhorsi past the keys asked for after it", PRIKLAD_SOUBOR, "", "", 64, {"--nejhorsi=5", "--pocet", "4"},
          spatne("rozdel", "chybna hodnota volby", "--nejhorsi=5")},
+        {"--nejhorsi past what a question asks", {}, "", "", 64, {"--pocet", "40000", "--nejhorsi", "32768"},
+         spatne("rozdel", "chybna hodnota volby", "--nejhorsi")},
         {"--nejhorsi 0", PRIKLAD_SOUBOR, "", "", 64, {"--nejhorsi", "0"}, spatne("rozdel", "chybna hodnota volby", "--nejhorsi")},
         {"--nejhorsi missing", PRIKLAD_SOUBOR, "", "", 64, {"--nejhorsi"}, spatne("rozdel", "chybna hodnota volby", "--nejhorsi")},
         // (A listing of one key, 0, after each answer: as the array holds
