@@ -25,6 +25,7 @@ function novaCteni(formy) {
   const POLE = {
     od: '(-?\\d+)', po: '(-?\\d+)', pivot: '(-?\\d+)', pozice: '(\\d+)', i: '(-?\\d+)', j: '(-?\\d+)', klic: '(-?\\d+)',
     vetsich: '(\\d+)', okno_od: '(-?\\d+)', okno_do: '(-?\\d+)', poradi: '(-?\\d+(?:,-?\\d+)*)', porovnani: '(\\d+)', vymeny: '(\\d+)',
+    petice: '(\\d+)', porovnani_volby: '(\\d+)',
   };
   const TEXTEM = new Set(['pivot', 'klic']);
   // What a kind's variant (after the colon of its name) tells its record.
@@ -39,6 +40,8 @@ function novaCteni(formy) {
   const KROKY = formy.map(({ nazev, kusy }) => {
     const [druh, varianta] = nazev.split(':');
     const pole = kusy.map(([, p]) => p).filter(Boolean);
+    // (A field the table has and this reader not would make a form no line matches.)
+    for (const p of pole) if (!POLE[p]) throw new Error('cteni: no pattern for the step field ' + p);
     const vzor = new RegExp('^' + kusy.map(([slova, p]) => uvozeno(slova) + (p ? POLE[p] : '')).join('') + '$');
     const zaklad = { ...VYCHOZI[druh], ...(varianta !== undefined ? VARIANTY[druh](varianta) : {}) };
     return [druh, vzor, (m) => {
@@ -178,19 +181,24 @@ function novaCteni(formy) {
   // skeny (where the two scans stand: an exchange's two positions, a
   // round's end's i and j), vysledek, kandidat, okno, odpoved, cil (where
   // partitioning seeks the answer: position k - 1, in each state of an
-  // answer that has rounds), krok (the step's record) }.
+  // answer that has rounds), mediany (a round's pivot chosen by medians:
+  // that choice's step), krok (the step's record) }.
   function stavy(o) {
     if (o.stavy) return o.stavy;
     const cil = o.odpoved !== null && o.kroky.some((k) => k.druh === 'usek') ? { cil: o.k - 1 } : {};
     const konec = (krok) => ({ druh: 'konec', poradi: o.potom, odpoved: o.odpoved, ...cil, krok });
     if (o.kroky.length === 0) return (o.stavy = [konec(null)]);
     const st = [{ druh: 'pred', poradi: o.pred, ...cil }];
-    let poradi = o.pred, usek = null, pivot = null, okno = null;
+    let poradi = o.pred, usek = null, pivot = null, okno = null, mediany = null;
     for (const krok of o.kroky) {
-      if (krok.druh === 'usek') {
+      if (krok.druh === 'mediany') {
+        mediany = krok;
+        st.push({ druh: 'mediany', poradi, usek: [krok.od, krok.po], pivot: null, ...cil, krok });
+      } else if (krok.druh === 'usek') {
         usek = [krok.od, krok.po];
         pivot = krok.pivot;
-        st.push({ druh: 'usek', poradi, usek, pivot, ...cil, krok });
+        st.push({ druh: 'usek', poradi, usek, pivot, ...cil, ...(mediany ? { mediany } : {}), krok });
+        mediany = null;
       } else if (krok.druh === 'vymena') {
         poradi = krok.poradi;
         st.push({ druh: 'vymena', poradi, usek, pivot, vymena: [krok.i, krok.j], skeny: [krok.i, krok.j], ...cil, krok });

@@ -6,6 +6,8 @@
 import { fakta } from '../vygenerovano/fakta.js';
 import { cteni } from './cteni.js';
 import { OMYLY } from './texty-omylu.js';
+import { TEXTY_MEDIANU, faktaVolby, faktaPoMedianech } from './texty-medianu.js';
+import { textyRustu } from './texty-rustu.js';
 
 // Czech nouns after a number; English ones, and English ordinals.
 const mnozne = (n, jedna, dve, pet) => n + ' ' + (n === 1 ? jedna : n >= 2 && n <= 4 ? dve : pet);
@@ -32,7 +34,7 @@ const usekJe = (s, cele, pred, za, spoj) => {
 };
 
 // id: [Czech, English], each a text or a function of the values it takes.
-const TEXTY = {
+const TEXTY = { ...TEXTY_MEDIANU,
   // the panel
   'vstup-terminalu': ['Vstup terminálu: odpovědi programu', 'Terminal input: replies to the program'],
   'oznameni': [(k, o) => 'Hledám ' + k + '. největší prvek: ' + (o === null ? 'takový prvek neexistuje' : o),
@@ -103,12 +105,13 @@ const TEXTY = {
     'Klíče před pozicí ' + s.krok.od + ' jsou větší než odpověď', 'klíče za pozicí ' + s.krok.po + ' menší než odpověď',
     (a, b) => a + (a && b ? ' a ' : '') + b + ', takže odpověď je v úseku ' + s.krok.od + '..' + s.krok.po + '.')
     + ' Pivot ' + s.krok.pivot + ' (z pozice ' + s.krok.pozice
-    + ', podle pravidla pivotu) úsek rozdělí: levé hledání i jde zleva, pravé j zprava.',
+    + ', podle pravidla pivotu) úsek rozdělí: levé hledání i jde zleva, pravé j zprava.' + (s.mediany ? TEXTY_MEDIANU['po-medianech'][0](s) : ''),
   (s) => usekJe(s, 'The range is the whole array, so the answer is in it.',
     'The keys before position ' + s.krok.od + ' are larger than the answer', 'those after position ' + s.krok.po + ' smaller',
     (a, b) => a + (a && b ? ', and ' : '') + b + ', so the answer is in positions ' + s.krok.od + '..' + s.krok.po + '.')
     + ' Pivot ' + s.krok.pivot + ' (from position ' + s.krok.pozice
-    + ', by the pivot rule) splits the range: the left scan i goes from the left, the right scan j from the right.'],
+    + ', by the pivot rule) splits the range: the left scan i goes from the left, the right scan j from the right.'
+    + (s.mediany ? TEXTY_MEDIANU['po-medianech'][1](s) : '')],
   'proc-vymena': [(s) => 'Levé hledání se zastavilo na pozici ' + s.krok.i + ' u klíče ' + s.krok.poradi[s.krok.j]
     + ', který není větší než pivot; pravé na pozici ' + s.krok.j + ' u klíče ' + s.krok.poradi[s.krok.i]
     + ', který není menší. Oba jsou na špatné straně, proto se vymění a hledání jdou dál.',
@@ -216,23 +219,8 @@ const TEXTY = {
   'spatne-seminko': [(v) => 'Semínko „' + v + '“ není celé číslo od ' + seminko.od + ' do ' + seminko.do + '.',
     (v) => 'The seed "' + v + '" is not a whole number from ' + seminko.od + ' to ' + seminko.do + '.'],
 
-  // how the cost grows
-  'rust-postup': [(i, n) => 'Měří se ' + i + '. běh z ' + n + '…', (i, n) => 'Measuring run ' + i + ' of ' + n + '…'],
-  'rust-hotovo': [(n) => 'Hotovo: ' + mnozne(n, 'bod', 'body', 'bodů') + '.', (n) => 'Done: ' + anglicky(n, 'point', 'points') + '.'],
-  'rust-zruseno': [(n) => 'Zrušeno po ' + n + (n === 1 ? ' bodu.' : ' bodech.'), (n) => 'Cancelled after ' + anglicky(n, 'point', 'points') + '.'],
-  'rust-osa-x': ['počet klíčů n', 'number of keys n'],
-  'rust-osa-y': ['porovnání na otázku', 'comparisons per question'],
-  'rust-bod': [(p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': průměr ' + cislo(prumer, 1) + ', nejvíc ' + cislo(nejvic),
-    (p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': mean ' + cislo(prumer, 1) + ', most ' + cislo(nejvic)],
-  'popis-rustu': ['Porovnání na otázku proti počtu klíčů, obě osy logaritmické: plné čáry průměr, tečkované nejvíc; rozdel modře '
-    + 's plnými značkami, poradi hnědě s prázdnými; náhodné klíče kruh, vzestupné trojúhelník, sestupné čtverec; šedé čáry n, '
-    + 'n log n a n² pro srovnání. Tytéž údaje jsou v tabulce.',
-    'Comparisons per question against the number of keys, both axes logarithmic: solid lines the mean, dotted the most; rozdel in blue '
-    + 'with filled marks, poradi in brown with hollow ones; random keys a circle, ascending a triangle, descending a square; grey lines n, '
-    + 'n log n and n² to compare. The table holds the same figures.'],
-  'tvar-nahodne': ['náhodné', 'random'],
-  'tvar-vzestupne': ['vzestupné', 'ascending'],
-  'tvar-sestupne': ['sestupné', 'descending'],
+  // how the cost grows (texty-rustu.js)
+  ...textyRustu({ mnozne, anglicky, cislo }),
 
   // predict first
   'skore': [(s, c) => s + ' z ' + c, (s, c) => s + ' of ' + c],
@@ -343,8 +331,9 @@ const FAKTA = {
     ...(s.krok.od > 0 ? S_ODPOVEDI(o, (a) => ({ od: 0, do: s.krok.od - 1, vetsi_nez: a })) : []),
     ...(s.krok.po < s.poradi.length - 1 ? S_ODPOVEDI(o, (a) => ({ od: s.krok.po + 1, do: s.poradi.length - 1, mensi_nez: a })) : []),
     ...S_ODPOVEDI(o, (a) => ({ od: s.krok.od, do: s.krok.po, obsahuje: a })),
-    POZICE(s.krok.pozice, s.krok.pivot),
+    POZICE(s.krok.pozice, s.krok.pivot), ...faktaPoMedianech(s),
   ],
+  'proc-mediany': (s, o) => faktaVolby(s, o.odpoved === null ? null : c(o.odpoved)),
   // (An exchange's line lists the array after it: each key stopped at
   // stands now where the other scan stopped.)
   'proc-vymena': (s) => [
@@ -380,6 +369,7 @@ function faktaKroku(s, o) {
   switch (s.druh) {
     case 'pred': case 'konec_kola': return [];
     case 'usek': return [...S_ODPOVEDI(o, (a) => ({ od: k.od, do: k.po, obsahuje: a })), POZICE(k.pozice, k.pivot)];
+    case 'mediany': return faktaVolby(s, o.odpoved === null ? null : c(o.odpoved));
     case 'vymena': return k.i === k.j ? [POZICE(k.i, k.poradi[k.i])] : [POZICE(k.i, k.poradi[k.i]), POZICE(k.j, k.poradi[k.j])];
     case 'mimo_okno': return [POZICE(k.pozice, k.klic), ...(s.okno ? [{ klic: c(k.klic), okno: s.okno, uvnitr: false }] : [])];
     case 'kandidat': return [POZICE(k.pozice, k.klic), { klic: c(k.klic), vetsich: k.vetsich, ...(k.aspon ? { aspon: true } : {}) },
@@ -419,6 +409,7 @@ function popisKroku(s, o) {
   switch (s.druh) {
     case 'pred': return t('krok-pred', o);
     case 'usek': return t('krok-usek', k);
+    case 'mediany': return t('krok-mediany', k);
     case 'vymena': return t(k.i === k.j ? 'krok-vymena-sebe' : 'krok-vymena', k);
     case 'konec_kola': return t('krok-konec-kola', k);
     case 'mimo_okno': return t('krok-mimo-okno', k, s.okno);

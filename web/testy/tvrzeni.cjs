@@ -26,6 +26,11 @@ function plati(f, pole, odpoved, stav = null) {
   }
   if ('okno' in f) return v((f.okno[0] < f.klic && f.klic < f.okno[1]) === f.uvnitr, 'inside the window: ' + !f.uvnitr);
   if ('odpoved' in f) return v(f.odpoved === odpoved, 'the answer is ' + odpoved);
+  if ('kolem' in f) {
+    const r = usek(f.od, f.do);
+    const vetsich = r.filter((x) => x > f.kolem).length, mensich = r.filter((x) => x < f.kolem).length;
+    return v(vetsich >= f.aspon && mensich >= f.aspon, vetsich + ' keys of the range are larger, ' + mensich + ' smaller');
+  }
   if ('sken' in f) {
     if (!stav || !stav.krok || stav.krok[f.sken] !== f.na) return 'the step has ' + f.sken + ' = ' + (stav && stav.krok && stav.krok[f.sken]);
     if (f.cil !== stav.k - 1) return 'the answer is sought at position ' + (stav.k - 1);

@@ -50,7 +50,7 @@ test('every fact #proc and the step\'s own sentence state holds, and of the reas
   const vid = (co) => { videno[co] = (videno[co] || 0) + 1; };
   let sezeni = 0, kroku = 0, faktu = 0, rozhodnuti = 0;
   try {
-    const behy = [...['k', 'stred', 'prvni', 'median3', 'nahodny'].map((pivot) => ['rozdel', pivot]), ['poradi', null]];
+    const behy = [...['k', 'stred', 'prvni', 'median3', 'nahodny', 'mediany'].map((pivot) => ['rozdel', pivot]), ['poradi', null]];
     for (const [program, pivot] of behy) {
       for (let n = 1; n <= 64; n++) {
         for (const [x, tvar] of ['nahodne', 'nahodne', 'nahodne', 'nahodne', 'vzestupne', 'sestupne'].entries()) {
@@ -94,6 +94,7 @@ test('every fact #proc and the step\'s own sentence state holds, and of the reas
                     + (jaka ? popisKroku(s, o) : veta(id, s, o)) + '" claims ' + JSON.stringify(f) + ', but ' + vysledek);
                 }
                 if (vysledek !== true) vid('false');
+                if ('kolem' in f && f.aspon > 0) vid('kolem');
               }
               // (The reasons offered: exactly one holds, the one for the
               // move the line printed, and it claims what #proc does.)
@@ -125,7 +126,7 @@ test('every fact #proc and the step\'s own sentence state holds, and of the reas
   // (Each kind of step and every hard case met, so that the facts of each
   // were tried.)
   for (const co of ['proc-pred', 'proc-usek', 'proc-vymena', 'proc-vymena-sebe', 'proc-konec_kola', 'proc-mimo_okno',
-    'proc-kandidat:je_to_on', 'proc-kandidat:mensi', 'proc-kandidat:vetsi', 'proc-navrat', 'proc-bez_odpovedi',
+    'proc-mediany', 'kolem', 'proc-kandidat:je_to_on', 'proc-kandidat:mensi', 'proc-kandidat:vetsi', 'proc-navrat', 'proc-bez_odpovedi',
     'i = j', 'znovu', 'a window without a bound', 'aspon', 'volby-konec_kola:4', 'volby-kandidat:3', 'volby-kandidat:4',
     'volby-mimo_okno:3', 'omyl zla-strana', 'omyl prohozene', 'omyl mimo-pocita', 'omyl bez-okna']) {
     assert.ok(videno[co] > 0, co + ' met');
