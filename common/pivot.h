@@ -5,6 +5,7 @@
 // round's range min..max. The partition is the same whatever the rule.
 
 #include <cstdint>
+#include <cstdlib>
 #include <type_traits>
 
 #include "prvky.h"
@@ -54,12 +55,20 @@ template <class H> const H &klic(const median<H> &m) { return m.klic; }
 
 // The scratch arrays, taken and given back as a stack: one of ceil(n / 5)
 // for a range of n, and the next one down at most a fifth of it, while it
-// lives. No range has more than nejvic_klicu keys, so this never runs out.
+// lives. No range has more than nejvic_klicu keys, so that room for a
+// quarter of them never runs out. It is had from the C allocator once, at
+// the first choice (or before the first answer, by `priprav`, which says
+// whether it could be had), and kept for the run.
 template <class H> struct zasoba {
     static constexpr int mist = nejvic_klicu / 4 + 32;
-    static inline median<H> mista[mist];
+    static inline median<H> *mista = nullptr;
     static inline int pouzito = 0;
 };
+template <class H> bool priprav() {
+    if (!zasoba<H>::mista)
+        zasoba<H>::mista = static_cast<median<H> *>(std::calloc(zasoba<H>::mist, sizeof(median<H>)));
+    return zasoba<H>::mista != nullptr;
+}
 
 // The scratch array, as rozdel takes an array.
 template <class H> class pole {
@@ -123,6 +132,13 @@ struct volba_pivotu {
     // The seeds there are (the page is told them: web/sestaveni/fakta.cpp).
     static constexpr unsigned long long nejvetsi_seminko = 0xffffffffull;
 
+    // Whether the rule has the memory it works with, for keys of type H
+    // (the median of medians' scratch arrays): asked before the first
+    // answer, so that a run without it can say so.
+    template <class H = thodnota> bool priprav() const {
+        return pravidlo != pravidlo_pivotu::mediany || mediany_petic::priprav<H>();
+    }
+
     // The pivot's position for the round min..max (min < max) towards
     // target k. The median rule's comparisons go through `kroky`, as every
     // comparison of keys does.
@@ -158,6 +174,10 @@ struct volba_pivotu {
     template <class P, class K> int median_medianu(const P *p, int min, int max, K &kroky) {
         namespace m = mediany_petic;
         using H = std::remove_cvref_t<decltype(m::klic(p->getHodnota(min)))>;
+        // (With no memory for the medians, which the run said before its
+        // first answer, the middle of the range.)
+        if (!m::priprav<H>())
+            return min + (max - min) / 2;
         m::kolo<K> kolo{kroky};
         const int petic = (max - min) / 5 + 1;
         m::pole<H> mediany(petic);

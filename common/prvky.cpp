@@ -169,3 +169,5 @@ int pocetp() {
         zahod_radek(v);
     }
 }
+
+void vrat_pamet(void *p) { std::free(p); }

@@ -87,6 +87,11 @@ private:
     int pocetv;
 };
 
+// Gives back memory had from the C allocator. (A function of this file,
+// not std::free where it is needed: the programs then bind free where
+// they all do, so that on the page one glue file serves both.)
+void vrat_pamet(void *p);
+
 // Whether no two items hold the same key, as the selection routines
 // require; for assertions (a bit a key, so linear in the keys).
 inline bool ruzne_klice(const polozky *p) {

@@ -444,7 +444,7 @@ int relace(const program_vyberu &program, int argc, char **argv) {
     // with the steps.)
     polozky pred(v.kroky ? v.pocet : 0);
     smaz_obrazovku();
-    if (p.pocet() != v.pocet || pred.pocet() != (v.kroky ? v.pocet : 0)) {
+    if (p.pocet() != v.pocet || pred.pocet() != (v.kroky ? v.pocet : 0) || !v.pivot.priprav()) {
         o.text("Nedostatek pameti\n");
         return ukonci(program.nazev, bez_pameti);
     }

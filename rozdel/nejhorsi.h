@@ -22,12 +22,21 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "rozdel.h"
 
 namespace nejhorsi {
+
+// Memory from the C allocator, as the rest of the programs have theirs,
+// given back with the object that holds it.
+struct uvolni {
+    void operator()(void *p) const { vrat_pamet(p); }
+};
+template <class T> std::unique_ptr<T[], uvolni> pamet(int n) {
+    return std::unique_ptr<T[], uvolni>(static_cast<T *>(std::calloc(static_cast<std::size_t>(n > 0 ? n : 1), sizeof(T))));
+}
 
 // The choices the adversary makes: which of two keys with no value it
 // sets (the right one of the comparison as the routine writes it, where
@@ -41,7 +50,7 @@ public:
     // n keys, for the k-th largest (1 <= k <= n), its first `danych`
     // choices those of `dane`; `ok()` false when the memory cannot be had.
     protivnik(int n, int k, const volba *dane, int danych)
-        : poradi(new (std::nothrow) int[static_cast<std::size_t>(n)]), mensich(n - k), nahore(n - 1), dane(dane),
+        : poradi(pamet<int>(n)), mensich(n - k), nahore(n - 1), dane(dane),
           danych(danych) {
         if (poradi)
             for (int i = 0; i < n; ++i)
@@ -91,7 +100,7 @@ private:
         return poradi[a] > poradi[b];
     }
 
-    std::unique_ptr<int[]> poradi;
+    std::unique_ptr<int[], uvolni> poradi;
     int mensich; // the keys smaller than the answer
     int dole = 0; // the next small rank to give
     int nahore;   // the next large one
@@ -165,7 +174,7 @@ template <class A> bool operator<(const klic<A> &a, const klic<A> &b) { return a
 // The array rozdel runs on: the keys, by which they are.
 template <class A> class pole {
 public:
-    pole(int n, A &p) : kdo(new (std::nothrow) int[static_cast<std::size_t>(n)]), n(kdo ? n : 0), p(&p) {
+    pole(int n, A &p) : kdo(pamet<int>(n)), n(kdo ? n : 0), p(&p) {
         for (int i = 0; i < this->n; ++i)
             kdo[i] = i;
     }
@@ -174,7 +183,7 @@ public:
     void uloz(int i, const klic<A> &h) { kdo[i] = h.kdo; }
 
 private:
-    std::unique_ptr<int[]> kdo;
+    std::unique_ptr<int[], uvolni> kdo;
     int n;
     A *p;
 };
@@ -254,10 +263,13 @@ template <class V> long long kazdou_odpovedi(polozky *p, int k, const V &pivot) 
 template <class V> long long nejhorsi_poradi(polozky *p, int k, const V &pivot) {
     namespace n = nejhorsi;
     const int pocet = p->pocet();
+    // (The rule's own memory, for the keys as the adversary has them.)
+    if (!pivot.template priprav<n::klic<n::protivnik>>() || !pivot.template priprav<n::klic<n::kazda_odpoved>>())
+        return -1;
     if (pocet <= 8)
         return n::kazdou_odpovedi(p, k, pivot);
     // (Each choice sets a key: at most n of them.)
-    std::unique_ptr<n::volba[]> volby(new (std::nothrow) n::volba[static_cast<std::size_t>(pocet)]());
+    auto volby = n::pamet<n::volba>(pocet);
     if (!volby)
         return -1;
     const auto beh = [&](int danych, long long &c, int &voleno, polozky *kam = nullptr) {

@@ -34,6 +34,7 @@ const REZIMY = [...volbaRezimu.options].map((o) => o.value);
 const volbaPivotu = prvek('pivot');
 const volbaPoctu = prvek('pocet');
 const volbaTvaru = prvek('tvar');
+const volbaNejhorsiho = prvek('nejhorsi-k');
 const volbaSeminka = prvek('seed');
 [volbaSeminka.min, volbaSeminka.max] = [fakta.seminko.od, fakta.seminko.do];
 // The page's sizes: the steps are shown up to NEJVIC_S_KROKY keys (above,
@@ -247,6 +248,8 @@ if (NAZVY.includes(odkaz.get('program'))) program.value = odkaz.get('program');
 if (odkaz.get('kroky') === '0') volbaKroky.checked = false;
 if (fakta.pravidla.includes(odkaz.get('pivot'))) volbaPivotu.value = odkaz.get('pivot');
 if ([...volbaTvaru.options].some((o) => o.value === odkaz.get('tvar'))) volbaTvaru.value = odkaz.get('tvar');
+if (odkaz.has('k')) volbaNejhorsiho.value = odkaz.get('k');
+ukazNejhorsi();
 if (odkaz.has('seed')) volbaSeminka.value = odkaz.get('seed');
 if (odkaz.has('pocet')) volbaPoctu.value = odkaz.get('pocet');
 if (['1', '2', '3'].includes(odkaz.get('uroven'))) prvek('uroven').value = odkaz.get('uroven');
@@ -290,6 +293,7 @@ function klicePodleVoleb(noveSeminko, celyRozsah = false) {
   }
   const od = celyRozsah ? fakta.nejmensi : Math.max(fakta.nejmensi, Math.trunc(Number(prvek('klice-od').value)));
   const po = celyRozsah ? fakta.nejvetsi : Math.min(fakta.nejvetsi, Math.trunc(Number(prvek('klice-do').value)));
+  if (volbaTvaru.value === 'nejhorsi') return nejhorsiKlice(n, seed);
   const r = vygenerujKlice(n, volbaTvaru.value, seed, od, po);
   if (!r) {
     napis(varovani, () => t('maly-rozsah', od, po, n));
@@ -297,6 +301,24 @@ function klicePodleVoleb(noveSeminko, celyRozsah = false) {
   }
   nastavKlice(r.join(' ') + '\n');
 }
+// The worst order for rozdel under the rule and seed chosen, for the k
+// beside it (the middle one when it holds none of 1..n): made by rozdel
+// itself (--nejhorsi), run as a pipe.
+async function nejhorsiKlice(n, seed) {
+  const k = Number(volbaNejhorsiho.value);
+  if (!(Number.isInteger(k) && k >= 1 && k <= Math.min(n, fakta.nejvetsi))) volbaNejhorsiho.value = String(Math.ceil(n / 2));
+  const argumenty = ['--pocet', String(n), '--nejhorsi', volbaNejhorsiho.value, '--pivot', volbaPivotu.value, '--seed', String(seed)];
+  const [kk, pravidlo] = [volbaNejhorsiho.value, volbaPivotu.value];
+  const r = await new Promise((hotovo) => behy.poKompilaci(() => behy.roura({ program: 'rozdel', argumenty })
+    .then(hotovo, (e) => hotovo({ stav: null, chyby: String(e.message) }))));
+  if (r.stav !== 0) return napis(varovani, () => t('nejhorsi-selhal', r.chyby.trim() || r.stav));
+  nastavKlice(r.vystup);
+  napis(varovani, () => t('nejhorsi-klice', n, kk, pravidlo));
+}
+function ukazNejhorsi() {
+  prvek('volba-nejhorsiho').hidden = volbaTvaru.value !== 'nejhorsi';
+}
+volbaTvaru.addEventListener('change', ukazNejhorsi);
 prvek('nahodne-klice').addEventListener('click', () => klicePodleVoleb(true));
 prvek('vychozi-klice').addEventListener('click', () => nastavKlice(fakta.priklad));
 for (const id of ['klice-od', 'klice-do']) Object.assign(prvek(id), { min: fakta.nejmensi, max: fakta.nejvetsi });
@@ -307,9 +329,10 @@ volbaPoctu.addEventListener('change', () => {
 });
 // A link with a seed and no keys: the keys that seed gives.
 // (Said once the editor's own check has run, below.)
+let klicePripraveny = Promise.resolve();
 function zkontrolujOdkaz() {
-  if (odkaz.has('seed') && !odkaz.has('klice')) {
-    klicePodleVoleb(false, true);
+  if ((odkaz.has('seed') || volbaTvaru.value === 'nejhorsi') && !odkaz.has('klice')) {
+    klicePripraveny = Promise.resolve(klicePodleVoleb(false, true));
   } else if (odkaz.has('pocet') || odkaz.has('seed')) {
     if (pocet() !== null && seminko() === null) napis(varovani, () => t('spatne-seminko', volbaSeminka.value));
   }
@@ -322,7 +345,7 @@ prvek('odkaz').addEventListener('click', () => {
   const { hrac } = aktivni()[0];
   const ukazana = hrac.zobrazenaOdpoved();
   const adresa = adresaOdkazu(location.href, { program: program.value, rezim: volbaRezimu.value, vychoziRezim: REZIMY[0],
-    jazyk: jazyk(), klice: klice.value, kroky: volbaKroky.checked, pocet: volbaPoctu.value, tvar: volbaTvaru.value,
+    jazyk: jazyk(), klice: klice.value, kroky: volbaKroky.checked, pocet: volbaPoctu.value, tvar: volbaTvaru.value, k: volbaNejhorsiho.value,
     seed: volbaSeminka.value, pivot: volbaPivotu.value, promitani: promitani.zapnuto(),
     proc: rezim().ptaSe === null ? null : nejdrivProc.checked, vychoziProc: rezim().ptaSe, uroven: prvek('uroven').value,
     vstup: aktivni()[0].zadano(), otazka: ukazana && ukazana.cislo, krok: hrac.zobrazenyKrok() });
@@ -372,8 +395,10 @@ promitani.nastav(odkaz.get('promitani') === '1');
 // and ?krok= then shows that step of the last answer, or of answer
 // ?otazka= (counted from 1, as the player's list does); in the
 // predict-first mode its questions are an exercise, scored at the end.
-behy.poKompilaci(() => {
+behy.poKompilaci(async () => {
   if (!odkaz.has('vstup')) return;
+  // (On the keys the link makes, where it makes them.)
+  await klicePripraveny;
   const b = spust();
   const p = aktivni()[0];
   rezim().vstupOdkazu();

@@ -12,6 +12,8 @@ const PARAMETRY = [
   ['kroky', (v) => (v.kroky ? null : '0')],
   ['pocet', (v) => (v.pocet !== String(fakta.pocet) ? v.pocet : null)],
   ['tvar', (v) => (v.tvar !== 'nahodne' ? v.tvar : null)],
+  // (The question the worst order is made for.)
+  ['k', (v) => (v.tvar === 'nejhorsi' && v.k ? v.k : null)],
   ['seed', (v) => v.seed],
   ['pivot', (v) => (v.pivot !== fakta.pravidla[0] ? v.pivot : null)],
   ['promitani', (v) => (v.promitani ? '1' : null)],

@@ -11,14 +11,19 @@ const textyRustu = ({ mnozne, anglicky, cislo }) => ({
   'rust-bod': [(p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': průměr ' + cislo(prumer, 1) + ', nejvíc ' + cislo(nejvic),
     (p, tv, n, prumer, nejvic) => p + ', ' + tv + ', n = ' + cislo(n) + ': mean ' + cislo(prumer, 1) + ', most ' + cislo(nejvic)],
   'popis-rustu': ['Porovnání na otázku proti počtu klíčů, obě osy logaritmické: plné čáry průměr, tečkované nejvíc; rozdel modře '
-    + 's plnými značkami, poradi hnědě s prázdnými; náhodné klíče kruh, vzestupné trojúhelník, sestupné čtverec; šedé čáry n, '
-    + 'n log n a n² pro srovnání. Tytéž údaje jsou v tabulce.',
+    + 's plnými značkami, poradi hnědě s prázdnými; náhodné klíče kruh, vzestupné trojúhelník, sestupné čtverec, nejhorší pořadí '
+    + 'pro rozdel (jen prostřední otázka) kosočtverec; šedé čáry n, n log n a n² pro srovnání, čárkované průměr Hoarovy metody '
+    + 'na náhodných klíčích (Knuth) a nejméně porovnání, které v průměru potřebuje každá metoda. Tytéž údaje jsou v tabulce.',
     'Comparisons per question against the number of keys, both axes logarithmic: solid lines the mean, dotted the most; rozdel in blue '
-    + 'with filled marks, poradi in brown with hollow ones; random keys a circle, ascending a triangle, descending a square; grey lines n, '
-    + 'n log n and n² to compare. The table holds the same figures.'],
+    + 'with filled marks, poradi in brown with hollow ones; random keys a circle, ascending a triangle, descending a square, the worst '
+    + 'order for rozdel (the middle question alone) a diamond; grey lines n, n log n and n² to compare, dashed the mean of Hoare\'s '
+    + 'method on random keys (Knuth) and the fewest comparisons any method needs on average. The table holds the same figures.'],
   'tvar-nahodne': ['náhodné', 'random'],
   'tvar-vzestupne': ['vzestupné', 'ascending'],
   'tvar-sestupne': ['sestupné', 'descending'],
+  'tvar-nejhorsi': ['nejhorší pro rozdel', 'the worst for rozdel'],
+  'rust-hoare': ['Hoare, průměr', 'Hoare, mean'],
+  'rust-nejmene': ['nejméně v průměru', 'least on average'],
 });
 
 export { textyRustu };

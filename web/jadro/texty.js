@@ -6,7 +6,7 @@
 import { fakta } from '../vygenerovano/fakta.js';
 import { cteni } from './cteni.js';
 import { OMYLY } from './texty-omylu.js';
-import { TEXTY_MEDIANU, faktaVolby, faktaPoMedianech } from './texty-medianu.js';
+import { TEXTY_NEJHORSIHO, faktaVolby, faktaPoMedianech } from './texty-nejhorsi.js';
 import { textyRustu } from './texty-rustu.js';
 
 // Czech nouns after a number; English ones, and English ordinals.
@@ -34,7 +34,7 @@ const usekJe = (s, cele, pred, za, spoj) => {
 };
 
 // id: [Czech, English], each a text or a function of the values it takes.
-const TEXTY = { ...TEXTY_MEDIANU,
+const TEXTY = { ...TEXTY_NEJHORSIHO,
   // the panel
   'vstup-terminalu': ['Vstup terminálu: odpovědi programu', 'Terminal input: replies to the program'],
   'oznameni': [(k, o) => 'Hledám ' + k + '. největší prvek: ' + (o === null ? 'takový prvek neexistuje' : o),
@@ -105,13 +105,13 @@ const TEXTY = { ...TEXTY_MEDIANU,
     'Klíče před pozicí ' + s.krok.od + ' jsou větší než odpověď', 'klíče za pozicí ' + s.krok.po + ' menší než odpověď',
     (a, b) => a + (a && b ? ' a ' : '') + b + ', takže odpověď je v úseku ' + s.krok.od + '..' + s.krok.po + '.')
     + ' Pivot ' + s.krok.pivot + ' (z pozice ' + s.krok.pozice
-    + ', podle pravidla pivotu) úsek rozdělí: levé hledání i jde zleva, pravé j zprava.' + (s.mediany ? TEXTY_MEDIANU['po-medianech'][0](s) : ''),
+    + ', podle pravidla pivotu) úsek rozdělí: levé hledání i jde zleva, pravé j zprava.' + (s.mediany ? TEXTY_NEJHORSIHO['po-medianech'][0](s) : ''),
   (s) => usekJe(s, 'The range is the whole array, so the answer is in it.',
     'The keys before position ' + s.krok.od + ' are larger than the answer', 'those after position ' + s.krok.po + ' smaller',
     (a, b) => a + (a && b ? ', and ' : '') + b + ', so the answer is in positions ' + s.krok.od + '..' + s.krok.po + '.')
     + ' Pivot ' + s.krok.pivot + ' (from position ' + s.krok.pozice
     + ', by the pivot rule) splits the range: the left scan i goes from the left, the right scan j from the right.'
-    + (s.mediany ? TEXTY_MEDIANU['po-medianech'][1](s) : '')],
+    + (s.mediany ? TEXTY_NEJHORSIHO['po-medianech'][1](s) : '')],
   'proc-vymena': [(s) => 'Levé hledání se zastavilo na pozici ' + s.krok.i + ' u klíče ' + s.krok.poradi[s.krok.j]
     + ', který není větší než pivot; pravé na pozici ' + s.krok.j + ' u klíče ' + s.krok.poradi[s.krok.i]
     + ', který není menší. Oba jsou na špatné straně, proto se vymění a hledání jdou dál.',

@@ -1,7 +1,11 @@
 // How each method's cost grows: both programs run as pipes on keys of each
 // size and order, with --pocty, and every point drawn is a figure their
 // counts lines printed (the mean and the largest comparisons per question),
-// on a log-log chart beside reference lines for n, n log n and n².
+// on a log-log chart beside reference lines for n, n log n and n², the
+// mean of Hoare's method on random keys (Knuth's) and the least any
+// method needs on average (Cunto and Munro), both over the questions
+// asked. The worst order (nejhorsi) is made by rozdel itself for the
+// middle question, which alone is asked on it.
 import { fakta } from '../vygenerovano/fakta.js';
 import { cteni } from '../jadro/cteni.js';
 import { t, napis, cislo } from '../jadro/texty.js';
@@ -17,9 +21,22 @@ const KAZDE_K = 1000;
 const prvek = (id) => document.getElementById(id);
 
 
-// The questions asked at n keys.
-const otazky = (n) => (n <= KAZDE_K ? Array.from({ length: n }, (_, i) => i + 1)
+// The questions asked at n keys, in the order `tvar`.
+const otazky = (n, tvar) => (tvar === 'nejhorsi' ? [Math.ceil(n / 2)] : n <= KAZDE_K ? Array.from({ length: n }, (_, i) => i + 1)
   : Array.from({ length: 100 }, (_, i) => 1 + Math.floor(((2 * i + 1) * n) / 200)));
+
+// The reference lines' values at n keys over the questions `ks`: Knuth's
+// mean comparisons of Hoare's method for the m-th of n,
+// 2((n+1)H(n) - (n+3-m)H(n+1-m) - (m+2)H(m) + n + 3), and n + min(k, n-k).
+function reference(n, ks) {
+  const h = [0];
+  for (let i = 1; i <= n + 1; i++) h.push(h[i - 1] + 1 / i);
+  const prumer = (f) => ks.reduce((a, k) => a + f(k), 0) / ks.length;
+  return {
+    hoare: prumer((m) => 2 * ((n + 1) * h[n] - (n + 3 - m) * h[n + 1 - m] - (m + 2) * h[m] + n + 3)),
+    nejmene: prumer((k) => n + Math.min(k, n - k)),
+  };
+}
 
 // The counts of each answer, as the counts lines print them.
 function pocty(vystup) {
@@ -37,6 +54,7 @@ function pocty(vystup) {
 function znacka(tvar, cx, cy) {
   if (tvar === 'vzestupne') return svg('polygon', { class: 'znacka', points: [[0, -4.5], [4.2, 3], [-4.2, 3]].map(([a, b]) => (cx + a) + ',' + (cy + b)).join(' ') });
   if (tvar === 'sestupne') return svg('rect', { class: 'znacka', x: cx - 3.5, y: cy - 3.5, width: 7, height: 7 });
+  if (tvar === 'nejhorsi') return svg('path', { class: 'znacka', d: 'M' + cx + ' ' + (cy - 5) + 'l5 5l-5 5l-5 -5z' });
   return svg('circle', { class: 'znacka', cx, cy, r: 3.5 });
 }
 
@@ -73,8 +91,10 @@ function novyRust({ vygenerujKlice, pravidlo, seminko }) {
       if (zruseno) break;
       napis(prvek('rust-stav'), () => t('rust-postup', i + 1, ulohy.length));
       const s_pivotem = fakta.programy[u.program].pivot;
-      const klice = vygenerujKlice(u.n, u.tvar, seed).join(' ') + '\n';
-      const k = otazky(u.n);
+      const k = otazky(u.n, u.tvar);
+      const klice = u.tvar !== 'nejhorsi' ? vygenerujKlice(u.n, u.tvar, seed).join(' ') + '\n'
+        : (await behy.roura({ program: 'rozdel', argumenty: ['--pocet', String(u.n), '--nejhorsi', String(k[0]), '--pivot', rule,
+          '--seed', String(seed)] })).vystup;
       const argumenty = ['--pocty', '--pocet', String(u.n), ...(s_pivotem ? ['--pivot', rule, '--seed', String(seed)] : [])];
       const r = await behy.roura({ program: u.program, klice, vstup: k.join('\n') + '\n-1\n', argumenty, zrusen: () => zruseno, poRadcich: true });
       if (zruseno) break;
@@ -136,6 +156,19 @@ function novyRust({ vygenerujKlice, pravidlo, seminko }) {
         obsah.push(svg('text', uzky ? { class: 'popis-reference', x: x(nk) - 3, y: Math.max(nahore + 12, y(vk) - 5), 'text-anchor': 'end' }
           : { class: 'popis-reference', x: x(nk) + 3, y: y(vk) + 4 }, nazev));
       });
+    }
+    // (Knuth's mean and the least on average, as they are, over the
+    // questions asked on random keys.)
+    const zmereno = velikosti.filter((n) => body.some((b) => b.velikost === n));
+    if (zmereno.length) {
+      for (const co of ['hoare', 'nejmene']) {
+        const hodnoty = zmereno.map((n) => [n, reference(n, otazky(n, 'nahodne'))[co]]);
+        obsah.push(svg('polyline', { class: 'referencni ' + co, 'data-reference': co, 'data-hodnoty': JSON.stringify(hodnoty),
+          points: hodnoty.map(([n, v]) => x(n) + ',' + y(v)).join(' ') }));
+        const [nk, vk] = hodnoty[hodnoty.length - 1];
+        obsah.push(svg('text', uzky ? { class: 'popis-reference', x: x(nk) - 3, y: y(vk) + 14, 'text-anchor': 'end' }
+          : { class: 'popis-reference', x: x(nk) + 3, y: y(vk) + (co === 'hoare' ? -2 : 10) }, t('rust-' + co)));
+      }
     }
     NAZVY.forEach((program, pi) => {
       TVARY.forEach((tvar, ti) => {

@@ -12,7 +12,8 @@
 // learner: axe-core, the labels, a phone, keyboard and screen reader; the
 // site loaded, offline and updated; the key editor), rezimy (the lesson
 // modes and the languages), cviceni (the exercise and the routine's code),
-// rust (how the cost grows); what they share, in spolecne.cjs. This file
+// rust (how the cost grows), nejhorsi (the worst case and the median of
+// medians); what they share, in spolecne.cjs. This file
 // loads them all, in that order, into one process.
 //
 // Every test registered with `vsude` runs in each engine (Chromium,
@@ -35,4 +36,4 @@
 'use strict';
 
 require('./prohlizec/spolecne.cjs');
-for (const oblast of ['beh', 'prehravac', 'ucenik', 'rezimy', 'cviceni', 'rust']) require('./prohlizec/' + oblast + '.cjs');
+for (const oblast of ['beh', 'prehravac', 'ucenik', 'rezimy', 'cviceni', 'rust', 'nejhorsi']) require('./prohlizec/' + oblast + '.cjs');

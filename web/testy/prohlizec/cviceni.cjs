@@ -82,13 +82,16 @@ const videno = (s) => s.eval(async () => ({
 // and picks the reason that holds at each round's end and verdict, on the
 // example keys and on seeded random keys, k = 3 from the link and then 7
 // typed in; a full score, and the session byte for byte Linux's. (With
-// the steps unchecked too: the exercise is made of them.)
+// the steps unchecked too: the exercise is made of them; and under the
+// median of medians, whose choices are given steps.)
 vsude('cviceni', async () => {
-  for (const [program, klice] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=5&kroky=0'], ['poradi', '&seed=11']]) {
-    const jak = program + (klice || ' on the example keys');
-    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=k' + klice + '&vstup=' + encodeURIComponent('3\n'));
+  for (const [program, klice, pivot = 'k'] of [['rozdel', ''], ['poradi', ''], ['rozdel', '&seed=5&kroky=0'], ['poradi', '&seed=11'],
+    ['rozdel', '&seed=7', 'mediany']]) {
+    const jak = program + (klice || ' on the example keys') + (pivot !== 'k' ? ', ' + pivot : '');
+    const s = await otevri('?rezim=cviceni&program=' + program + '&pivot=' + pivot + klice + '&vstup=' + encodeURIComponent('3\n'));
     const klic = await s.eval(() => document.getElementById('klice').value);
-    const linux = naLinuxu(program, klic, '3\n7\n-1\n', ['--kroky']);
+    const linux = naLinuxu(program, klic, '3\n7\n-1\n', ['--kroky', ...(pivot !== 'k' ? ['--pivot', pivot] : [])]);
+    if (pivot === 'mediany') assert.match(linux.vystup, /\n  mediany /, jak + ': the medians\' lines');
     const [t3, t7] = tahy(linux.vystup);
     assert.ok(t3.length > 0 && t7.length > 0, jak + ': moves to make');
     let celkem = 0, duvodu = 0;

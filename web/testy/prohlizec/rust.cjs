@@ -32,7 +32,7 @@ chromium('rust', async () => {
   await s.klik('#rust-spustit');
   await s.cekej(() => !window.prvky.rustBezi() && window.prvky.rust().length > 0, 100000);
   const body = await s.eval(() => window.prvky.rust());
-  assert.equal(body.length, 3 * 7 * 2, 'each order, size up to 1000 and program');
+  assert.equal(body.length, 4 * 7 * 2, 'each order, size up to 1000 and program');
   assert.equal(await s.eval(() => window.behemMereni), true, 'a timer fired while it measured');
   for (const b of body) {
     const jak = b.program + ', ' + b.tvar + ', ' + b.velikost + ' keys';
@@ -41,6 +41,12 @@ chromium('rust', async () => {
     if (b.program === 'rozdel') assert.deepEqual(b.argumenty.slice(3), ['--pivot', 'median3', '--seed', '5'], jak);
     const n = natively(b);
     assert.equal(n.otazek, b.k.length, jak + ': one counts line a question');
+    if (b.tvar === 'nejhorsi') {
+      // (rozdel's own worst order for the middle question, which alone is asked.)
+      assert.deepEqual(b.k, [Math.ceil(b.velikost / 2)], jak + ': the middle question');
+      const r = naLinuxu('rozdel', '', '', ['--pocet', String(b.velikost), '--nejhorsi', String(b.k[0]), '--pivot', 'median3', '--seed', '5']);
+      assert.equal(b.klice, r.vystup, jak + ': the keys rozdel --nejhorsi makes');
+    }
     assert.deepEqual([b.stav, b.prumer, b.nejvic], [n.stav, n.prumer, n.nejvic], jak + ': as the native run prints');
   }
   assert.equal(await s.eval(() => document.querySelectorAll('#rust-tabulka tbody tr').length), body.length, 'a row a point');
@@ -60,10 +66,26 @@ chromium('rust', async () => {
   // (Each series by more than its colour: the order by its mark's shape,
   // the program by a filled or hollow mark; the legend's the same.)
   const podpis = v.rady.map((r) => r.tvary.join() + ' ' + r.vypln.join());
-  assert.equal(new Set(podpis).size, 6, 'six series told apart without colour: ' + JSON.stringify(v.rady));
+  assert.equal(new Set(podpis).size, 8, 'eight series told apart without colour: ' + JSON.stringify(v.rady));
   assert.ok(v.rady.every((r) => r.tvary.length === 1 && r.vypln.length === 1), 'one mark a series, in the legend too');
   assert.ok(v.osa.includes('1 000') && !v.osa.includes('2000') && !v.osa.includes('5000'), 'the x axis ends at the largest size measured: ' + v.osa);
   assert.ok(v.prumery.every((x) => /^\d{1,3}( \d{3})*,\d$/.test(x)), 'the means with a decimal comma, one decimal each: ' + v.prumery.slice(0, 5));
+  // The references over every k asked on random keys: Knuth's mean for
+  // Hoare's method, 2((n+1)H(n) - (n+3-m)H(n+1-m) - (m+2)H(m) + n + 3), and
+  // n + min(k, n - k); the worst order's costs above both at 1000 keys.
+  const H = (x) => { let s = 0; for (let i = 1; i <= x; i++) s += 1 / i; return s; };
+  const knuth = (n, m) => 2 * ((n + 1) * H(n) - (n + 3 - m) * H(n + 1 - m) - (m + 2) * H(m) + n + 3);
+  const reference = await s.eval(() => Object.fromEntries([...document.querySelectorAll('#rust-graf [data-reference]')]
+    .map((e) => [e.dataset.reference, JSON.parse(e.dataset.hodnoty)])));
+  assert.deepEqual(Object.keys(reference).sort(), ['hoare', 'nejmene']);
+  for (const [n, v] of reference.hoare) {
+    const ks = Array.from({ length: n }, (_, i) => i + 1);
+    assert.ok(Math.abs(v - ks.reduce((a, k) => a + knuth(n, k), 0) / n) < 1e-6 * v, 'Knuth at ' + n + ': ' + v);
+    const nejmene = reference.nejmene.find(([x]) => x === n)[1];
+    assert.ok(Math.abs(nejmene - ks.reduce((a, k) => a + n + Math.min(k, n - k), 0) / n) < 1e-9, 'the least at ' + n);
+  }
+  const nejhorsi = body.find((b) => b.program === 'rozdel' && b.tvar === 'nejhorsi' && b.velikost === 1000);
+  assert.ok(nejhorsi.prumer > 0.15 * 1000 * 1000, 'the worst order under median3 costs rozdel ' + nejhorsi.prumer);
   await zavri(s);
 });
 

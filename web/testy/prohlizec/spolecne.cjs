@@ -195,6 +195,9 @@ function krokVRadku(r) {
   if ((m = /^usek (-?\d+)\.\.(-?\d+), pivot (-?\d+) \(pozice (\d+)\)$/.exec(r))) {
     return { druh: 'usek', od: Number(m[1]), po: Number(m[2]), pivot: m[3], pozice: Number(m[4]) };
   }
+  if ((m = /^mediany (-?\d+)\.\.(-?\d+): petic (\d+), porovnani (\d+)$/.exec(r))) {
+    return { druh: 'mediany', od: Number(m[1]), po: Number(m[2]), petic: Number(m[3]), porovnani: Number(m[4]) };
+  }
   if ((m = /^vymena (\d+) a (\d+): (.*)$/.exec(r))) return { druh: 'vymena', i: Number(m[1]), j: Number(m[2]), poradi: m[3].split(',') };
   if ((m = /^konec kola: i (-?\d+), j (-?\d+), (dal vpravo|dal vlevo|nalezeno|znovu)$/.exec(r))) {
     return { druh: 'konec', i: Number(m[1]), j: Number(m[2]), dal: m[3] };
@@ -248,6 +251,11 @@ function cekaneBary(pred, kroky, vypis, odpoved) {
       pivot = z.pivot;
       assert.equal(poradi[z.pozice], pivot, 'the pivot is at its position: ' + r);
       x = poradi.map((k, i) => ({ klic: k, znacky: [k === pivot && 'pivot', ven(i) && 'mimo'].filter(Boolean) }));
+    } else if (z.druh === 'mediany') {
+      // (The round's range, its pivot yet to be chosen.)
+      usek = [z.od, z.po];
+      pivot = null;
+      x = poradi.map((k, i) => ({ klic: k, znacky: [ven(i) && 'mimo'].filter(Boolean) }));
     } else if (z.druh === 'vymena') {
       poradi = z.poradi;
       const v = [z.i, z.j];
