@@ -400,6 +400,51 @@ TEST(Programy, NoMemoryForTheKeys) {
 #endif
 }
 
+// Where the median of medians' scratch memory, or --nejhorsi's, cannot be
+// had, rozdel says so, before any answer, and ends with status 3: the Nth
+// calloc refused, those before it let through (the keys' array first).
+TEST(Programy, NoMemoryForTheMediansOrTheWorstOrder) {
+    JEN_POSIX("a preloaded library takes the memory");
+#ifdef SANITIZER
+    GTEST_SKIP() << "the sanitizer's allocator answers calloc before a preloaded one";
+#else
+    if (pod_emulatorem())
+        GTEST_SKIP() << "a preloaded library would reach the emulator, not the program";
+    struct radek {
+        const char *jak;
+        std::vector<std::string> argumenty;
+        const char *uspechu;
+    };
+    const radek tab[] = {
+        {"the medians' scratch", {"--pivot", "mediany"}, "1"},
+        {"the worst order's keys", {"--pocet", "20", "--nejhorsi", "10"}, "0"},
+        {"the adversary's choices", {"--pocet", "20", "--nejhorsi", "10"}, "1"},
+        {"the adversary's ranks", {"--pocet", "20", "--nejhorsi", "10"}, "2"},
+        {"the adversary's array", {"--pocet", "20", "--nejhorsi", "10"}, "3"},
+        {"the medians' scratch for the adversary", {"--pocet", "20", "--nejhorsi", "10", "--pivot", "mediany"}, "1"},
+    };
+    for (const radek &t : tab) {
+        SCOPED_TRACE(std::string(t.jak) + ", " + t.uspechu + " callocs");
+        slozka_behu s;
+        pripojeni spojeni;
+        spojeni.argumenty = t.argumenty;
+        vysledek v = spust_v(s, PROGRAMY[0].cesta, {PRIKLAD}, "3\n-1\n",
+                             {"env", "LD_PRELOAD=" BEZ_PAMETI, std::string("PRVKY_CALLOC_USPECHU=") + t.uspechu}, spojeni);
+        EXPECT_EQ(v.vystup, "Nedostatek pameti\n");
+        EXPECT_EQ(v.status, 3);
+        EXPECT_EQ(v.chyby, "");
+    }
+    // (One calloc more, and the medians' run answers.)
+    slozka_behu s;
+    pripojeni spojeni;
+    spojeni.argumenty = {"--pivot", "mediany"};
+    vysledek v = spust_v(s, PROGRAMY[0].cesta, {PRIKLAD}, "3\n-1\n", {"env", "LD_PRELOAD=" BEZ_PAMETI, "PRVKY_CALLOC_USPECHU=2"},
+                         spojeni);
+    EXPECT_EQ(v.status, 0) << v.vystup;
+    EXPECT_NE(v.vystup.find(" hledam 3 nejvetsi prvek: 8\n"), std::string::npos) << v.vystup;
+#endif
+}
+
 // Once loaded, the key file is closed: waiting for a reply, the program
 // holds standard input, output and error, nothing else.
 TEST(Programy, TheKeyFileIsClosedOnceLoaded) {
