@@ -50,12 +50,7 @@ public:
     // n keys, for the k-th largest (1 <= k <= n), its first `danych`
     // choices those of `dane`; `ok()` false when the memory cannot be had.
     protivnik(int n, int k, const volba *dane, int danych)
-        : poradi(pamet<int>(n)), mensich(n - k), nahore(n - 1), dane(dane),
-          danych(danych) {
-        if (poradi)
-            for (int i = 0; i < n; ++i)
-                poradi[i] = plyn;
-    }
+        : poradi(pamet<int>(n)), mensich(n - k), nahore(n - 1), dane(dane), danych(danych) {}
     bool ok() const { return poradi != nullptr; }
 
     // Whether key a is larger than key b, and smaller, deciding whatever
@@ -66,15 +61,20 @@ public:
     // The key order: rank 0 the smallest, the unset ones in between.
     int rank(int i) {
         if (poradi[i] == plyn)
-            poradi[i] = dole++;
-        return poradi[i];
+            dej(i, dole++);
+        return poradi[i] - 1;
     }
     long long porovnani() const { return porovnano; }
     // How many choices the run made.
     int voleno() const { return rozhodnuti; }
 
 private:
-    static constexpr int plyn = -1; // no value yet
+    // A key's rank r is kept as r + 1, so that the allocator's zeros are
+    // keys with no value yet (and no loop sets them, which the compiler
+    // would make a call to memset, a symbol every run would pay to bind).
+    static constexpr int plyn = 0;
+    void dej(int i, int r) { poradi[i] = r + 1; }
+    int hodnota(int i) const { return poradi[i] - 1; }
 
     // One comparison of a with b, as the routine writes it (false: a is
     // b, which is neither larger nor smaller).
@@ -86,7 +86,7 @@ private:
             const volba v = rozhodnuti < danych ? dane[rozhodnuti] : vpravo;
             ++rozhodnuti;
             const bool dolu = (dole < mensich) != (v == vpravo_naopak || v == vlevo_naopak);
-            poradi[v == vlevo || v == vlevo_naopak ? a : b] = dolu ? dole++ : nahore--;
+            dej(v == vlevo || v == vlevo_naopak ? a : b, dolu ? dole++ : nahore--);
         }
         return true;
     }
@@ -94,9 +94,9 @@ private:
     // lies above every small rank given and below every large one.
     bool nad(int a, int b) const {
         if (poradi[a] == plyn)
-            return poradi[b] < dole;
+            return hodnota(b) < dole;
         if (poradi[b] == plyn)
-            return poradi[a] > nahore;
+            return hodnota(a) > nahore;
         return poradi[a] > poradi[b];
     }
 
@@ -225,8 +225,8 @@ template <class A, class V> bool beh(A &a, int n, int k, const V &pivot, polozky
 // answer of the one before that was given the first way.
 template <class V> long long kazdou_odpovedi(polozky *p, int k, const V &pivot) {
     const int n = p->pocet();
-    unsigned char dane[kazda_odpoved::odpovedi_nejvic], dal[kazda_odpoved::odpovedi_nejvic],
-        nejlepsi[kazda_odpoved::odpovedi_nejvic];
+    unsigned char dane[kazda_odpoved::odpovedi_nejvic] = {}, dal[kazda_odpoved::odpovedi_nejvic] = {},
+        nejlepsi[kazda_odpoved::odpovedi_nejvic] = {};
     int danych = 0, nejlepsich = 0;
     long long nejvic = -1;
     for (;;) {
@@ -235,16 +235,15 @@ template <class V> long long kazdou_odpovedi(polozky *p, int k, const V &pivot) 
         if (a.porovnani() > nejvic) {
             nejvic = a.porovnani();
             nejlepsich = a.voleno();
-            for (int i = 0; i < nejlepsich; ++i)
-                nejlepsi[i] = dal[i];
+            // (Whole, a copy of a size known when compiled: no call.)
+            __builtin_memcpy(nejlepsi, dal, sizeof nejlepsi);
         }
         int i = a.voleno() - 1;
         while (i >= 0 && dal[i] == 1)
             --i;
         if (i < 0)
             break;
-        for (int j = 0; j < i; ++j)
-            dane[j] = dal[j];
+        __builtin_memcpy(dane, dal, sizeof dane);
         dane[i] = 1;
         danych = i + 1;
     }

@@ -21,7 +21,7 @@ const textyRustu = ({ mnozne, anglicky, cislo }) => ({
   'tvar-nahodne': ['náhodné', 'random'],
   'tvar-vzestupne': ['vzestupné', 'ascending'],
   'tvar-sestupne': ['sestupné', 'descending'],
-  'tvar-nejhorsi': ['nejhorší pro rozdel', 'the worst for rozdel'],
+  'tvar-nejhorsi': ['nejhorší', 'worst'],
   'rust-hoare': ['Hoare, průměr', 'Hoare, mean'],
   'rust-nejmene': ['nejméně v průměru', 'least on average'],
 });

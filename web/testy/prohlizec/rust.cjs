@@ -100,7 +100,7 @@ chromium('rust-tahy', async () => {
     window.casovac = setInterval(() => window.tiky.push(Number(document.getElementById('rust-postup').value)), 50);
   });
   await s.klik('#rust-spustit');
-  await s.cekej(() => !window.prvky.rustBezi() && window.prvky.rust().length === 3 * 9 * 2, 4 * meze.cekani);
+  await s.cekej(() => !window.prvky.rustBezi() && window.prvky.rust().length === 4 * 9 * 2, 4 * meze.cekani);
   const { body, tiky } = await s.eval(() => {
     clearInterval(window.casovac);
     return { body: window.prvky.rust().map((b) => b.program + ' ' + b.tvar + ' ' + b.velikost), tiky: window.tiky };
@@ -121,7 +121,7 @@ chromium('rust-zruseni', async () => {
   await s.klik('#rust-zrusit');
   await s.cekej(() => !window.prvky.rustBezi(), 2 * meze.cekani);
   const n = await s.eval(() => window.prvky.rust().length);
-  assert.ok(n < 3 * 9 * 2, 'it stopped before the end (' + n + ' points)');
+  assert.ok(n < 4 * 9 * 2, 'it stopped before the end (' + n + ' points)');
   assert.match(await text(s, 'rust-stav'), /Zrušeno/);
   await new Promise((h) => setTimeout(h, 300));
   assert.equal(await s.eval(() => window.prvky.rust().length), n, 'and measures nothing more');
@@ -133,7 +133,7 @@ chromium('rust-zruseni', async () => {
   const m = await s.eval(() => window.prvky.rust().length);
   await new Promise((h) => setTimeout(h, 300));
   assert.equal(await s.eval(() => window.prvky.rust().length), m, 'a change of mode: nothing measured after it');
-  assert.ok(m < 3 * 9 * 2, 'it stopped before the end (' + m + ' points)');
+  assert.ok(m < 4 * 9 * 2, 'it stopped before the end (' + m + ' points)');
   await nastavRezim(s, 'rust');
   // At a phone's width, measured or not, nothing for axe-core to report.
   await s.p.setViewport({ width: 320, height: 700, hasTouch: true, isMobile: true });
