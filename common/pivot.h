@@ -29,8 +29,8 @@ inline constexpr const char *nazvy_pravidel[] = {"k", "stred", "prvni", "median3
 // by rozdel itself, on a scratch array of them, by this same rule. At
 // least 3 * (ceil(g / 2) - 2) keys of the range are larger than it and as
 // many smaller (g groups), so that a round leaves at most about 7/10 of
-// its range, whatever the keys: the comparisons of an answer stay within
-// a constant times n: with c such that a range of n costs its groups 2n
+// a range of many keys, whatever the keys: the comparisons of an answer
+// stay within a constant times n: with c such that a range of n costs its groups 2n
 // (ten comparisons a five at most), its partition n + 2, its medians' own
 // selection c n / 5 and the next round c 7n / 10, c = 30 (docs/vykon.md
 // has what inputs cost it).

@@ -138,7 +138,7 @@ void popis(volba co, vystup &o, const program_vyberu &program) {
         o.text("jak se voli pivot kazdeho kola: k (klic na hledane pozici,\n"
                "             vychozi), stred, prvni, median3 (median prvniho, prostredniho\n"
                "             a posledniho), nahodny, mediany (median medianu petic: kolo\n"
-               "             vzdy zkrati usek asi o 3/10, takze nejhorsi pripad neni)\n");
+               "             zkrati velky usek aspon asi o 3/10, takze nejhorsi pripad neni)\n");
         return;
     case volba::seed:
         o.text("pocatek nahodneho pivotu (0 az ");

@@ -28,11 +28,11 @@ const TEXTY_NEJHORSIHO = {
   'proc-mediany': [(s) => 'Pravidlo mediany rozdělí klíče úseku ' + s.krok.od + '..' + s.krok.po + ' po pěticích, jak jdou za sebou ('
     + mnozne(s.krok.petice, 'pětice', 'pětice', 'pětic') + '), v každé najde medián a z těch mediánů medián: ten najde rozdel sám, týmž pravidlem.'
     + ' Stojí to porovnání navíc, zde ' + s.krok.porovnani_volby + ', ale takový pivot má na obou stranách hodně klíčů,'
-    + ' takže kolo úsek vždy zkrátí a nejhorší případ nenastane.',
+    + ' takže kolo zkrátí úsek o mnoha klíčích aspoň asi o 3/10 a nejhorší případ nenastane.',
   (s) => 'The mediany rule splits the keys of positions ' + s.krok.od + '..' + s.krok.po + ' into fives, in order ('
     + pet(s.krok.petice) + '), finds the median of each, and the median of those medians, which rozdel finds itself, by the same rule.'
     + ' That costs comparisons of its own, ' + s.krok.porovnani_volby + ' here, but such a pivot has many keys on both sides,'
-    + ' so that every round shortens its range and there is no worst case.'],
+    + ' so that a round shortens a range of many keys by at least about 3/10, and there is no worst case.'],
   // (Added to a round's reason when its pivot was chosen so.)
   // (How many on each side is said where it is more than none.)
   'po-medianech': [(s) => ' Je to medián mediánů ' + mnozne(s.mediany.petice, 'pětice', 'pětic', 'pětic')
