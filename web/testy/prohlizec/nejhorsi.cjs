@@ -5,7 +5,7 @@
 
 const assert = require('node:assert/strict');
 const {
-  SMAZANI, vsude, otevri, zavri, naLinuxu, spust, cekej, vystup, krokujOdpoved, odpovediVeVystupu, poslednikroky
+  SMAZANI, vsude, otevri, zavri, naLinuxu, spust, cekej, vystup, krokujOdpoved, odpovediVeVystupu, poslednikroky, axe
 } = require('./spolecne.cjs');
 
 // What the editor and its hint hold, and the seed the worst order was
@@ -31,6 +31,8 @@ vsude('nejhorsi-klice', async () => {
   assert.equal(e.klice, klice, 'the editor holds rozdel --nejhorsi\'s keys');
   assert.deepEqual([e.tvar, e.k, e.skryto], ['nejhorsi', '7', false]);
   assert.match(e.varovani, /1 až 20 .*k = 7.*\(rozdel --pocet 20 --nejhorsi 7 --pivot stred\)/, 'the hint says what the keys are');
+  // (axe-core where the driver can add it: the field for k shown.)
+  if (s.p) assert.deepEqual(await axe(s), [], 'axe-core with the worst order\'s k');
   const stranka = odpovediVeVystupu(await vystup(s)).find((o) => o.k === 7);
   const argumenty = ['--pocet', '20', '--kroky', '--pivot', 'stred', '--seed', '3'];
   const natvivne = odpovediVeVystupu(naLinuxu('rozdel', klice, '7\n-1\n', argumenty).vystup)[0];
