@@ -208,9 +208,10 @@ chromium('seznam-kroku', async () => {
 });
 
 // On a phone every control is a 44 px target at least, in every mode, the
-// exercise's bars among them.
+// exercise's bars among them, and the worst order's k.
 vsude('dotykove-cile', async () => {
-  for (const dotaz of ['?vstup=3%0A', '?rezim=hadani&vstup=3%0A', '?rezim=cviceni&vstup=3%0A', '?rezim=srovnani&vstup=3%0A', '?rezim=rust']) {
+  for (const dotaz of ['?vstup=3%0A', '?rezim=hadani&vstup=3%0A', '?rezim=cviceni&vstup=3%0A', '?rezim=srovnani&vstup=3%0A', '?rezim=rust',
+    '?tvar=nejhorsi&pocet=20&k=7&vstup=7%0A']) {
     const s = await b.stranka();
     await s.okno(320, 700);
     await s.goto(sluzba.adresa + '/' + dotaz);
