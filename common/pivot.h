@@ -30,10 +30,10 @@ inline constexpr const char *nazvy_pravidel[] = {"k", "stred", "prvni", "median3
 // least 3 * (ceil(g / 2) - 2) keys of the range are larger than it and as
 // many smaller (g groups), so that a round leaves at most about 7/10 of
 // a range of many keys, whatever the keys: the comparisons of an answer
-// stay within a constant times n: with c such that a range of n costs its groups 2n
-// (ten comparisons a five at most), its partition n + 2, its medians' own
-// selection c n / 5 and the next round c 7n / 10, c = 30 (docs/vykon.md
-// has what inputs cost it).
+// stay within a constant times n. With c such that a range of n costs its
+// groups 2n (ten comparisons a five at most), its partition n + 2, its
+// medians' own selection c n / 5 and the next round c 7n / 10, c = 30
+// (docs/vykon.md has what inputs cost it).
 namespace mediany_petic {
 
 // That c: an answer on n keys takes at most c n comparisons, or 2 on one.
@@ -174,12 +174,13 @@ struct volba_pivotu {
     template <class P, class K> int median_medianu(const P *p, int min, int max, K &kroky) {
         namespace m = mediany_petic;
         using H = std::remove_cvref_t<decltype(m::klic(p->getHodnota(min)))>;
-        // (With no memory for the medians, which the run said before its
-        // first answer, the middle of the range.)
-        if (!m::priprav<H>())
+        const int petic = (max - min) / 5 + 1;
+        // (With no memory for the medians, which a run says before its
+        // first answer, or no room, which no range of up to nejvic_klicu
+        // keys lacks, the middle of the range.)
+        if (!m::priprav<H>() || m::zasoba<H>::pouzito + petic > m::zasoba<H>::mist)
             return min + (max - min) / 2;
         m::kolo<K> kolo{kroky};
-        const int petic = (max - min) / 5 + 1;
         m::pole<H> mediany(petic);
         for (int g = 0; g < petic; ++g) {
             // The group sorted, largest first, by insertion; its median
