@@ -25,7 +25,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "rozdel.h"
+#include "pivot.h"
+#include "prvky.h"
+
+// (The routine is handed in, as `rutina`, by whoever makes an order:
+// rozdel_po_krocich itself, rozdel.h's, called for any array, listener and
+// rule, so that this knows the routine by nothing but its calls.)
 
 namespace nejhorsi {
 
@@ -203,15 +208,15 @@ struct nikdo {
 // there are some n choices of four, so about 2 n^3 comparisons.
 inline constexpr int zkouset_do = 256;
 
-// rozdel run against `a` for k on n keys; when `p` is given, the order
-// made is put there.
-template <class A, class V> bool beh(A &a, int n, int k, const V &pivot, polozky *p = nullptr) {
+// The routine run against `a` for k on n keys; when `p` is given, the
+// order made is put there.
+template <class A, class V, class R> bool beh(R &rutina, A &a, int n, int k, const V &pivot, polozky *p = nullptr) {
     pole<A> pole(n, a);
     if (!a.ok() || pole.pocet() != n)
         return false;
     nikdo nikdo;
     V v = pivot;
-    rozdel_po_krocich(&pole, k, nikdo, v);
+    rutina(&pole, k, nikdo, v);
     if (p) {
         const int od = n > 32767 ? -32768 : 1;
         for (int i = 0; i < n; ++i)
@@ -223,7 +228,7 @@ template <class A, class V> bool beh(A &a, int n, int k, const V &pivot, polozky
 // Every answer to every comparison, on up to 8 keys (at most 8! runs):
 // the answers' sequences in order, each run going on from the last
 // answer of the one before that was given the first way.
-template <class V> long long kazdou_odpovedi(polozky *p, int k, const V &pivot) {
+template <class V, class R> long long kazdou_odpovedi(R &rutina, polozky *p, int k, const V &pivot) {
     const int n = p->pocet();
     unsigned char dane[kazda_odpoved::odpovedi_nejvic] = {}, dal[kazda_odpoved::odpovedi_nejvic] = {},
         nejlepsi[kazda_odpoved::odpovedi_nejvic] = {};
@@ -231,7 +236,7 @@ template <class V> long long kazdou_odpovedi(polozky *p, int k, const V &pivot) 
     long long nejvic = -1;
     for (;;) {
         kazda_odpoved a(n, dane, danych, dal);
-        beh(a, n, k, pivot);
+        beh(rutina, a, n, k, pivot);
         if (a.porovnani() > nejvic) {
             nejvic = a.porovnani();
             nejlepsich = a.voleno();
@@ -248,32 +253,34 @@ template <class V> long long kazdou_odpovedi(polozky *p, int k, const V &pivot) 
         danych = i + 1;
     }
     kazda_odpoved a(n, nejlepsi, nejlepsich, dal);
-    beh(a, n, k, pivot, p);
+    beh(rutina, a, n, k, pivot, p);
     return nejvic;
 }
 
 } // namespace nejhorsi
 
-// Fills `p` with its pocet() keys in the order that costs rozdel, asked
-// for the k-th largest first (1 <= k <= p->pocet()), under `pivot`'s rule
-// and seed, the most comparisons this can make: the keys 1..n, or from
-// -32768 up for more than 32767 keys. Returns those comparisons, or -1
-// when the memory cannot be had (p is then as it was).
-template <class V> long long nejhorsi_poradi(polozky *p, int k, const V &pivot) {
+// Fills `p` with its pocet() keys in the order that costs `rutina` (rozdel's
+// routine: a callable taking an array, k, a listener and a rule, as
+// rozdel_po_krocich does), asked for the k-th largest first (1 <= k <=
+// p->pocet()), under `pivot`'s rule and seed, the most comparisons this can
+// make: the keys 1..n, or from -32768 up for more than 32767 keys. Returns
+// those comparisons, or -1 when the memory cannot be had (p is then as it
+// was).
+template <class V, class R> long long nejhorsi_poradi(R rutina, polozky *p, int k, const V &pivot) {
     namespace n = nejhorsi;
     const int pocet = p->pocet();
     // (The rule's own memory, for the keys as the adversary has them.)
     if (!pivot.template priprav<n::klic<n::protivnik>>() || !pivot.template priprav<n::klic<n::kazda_odpoved>>())
         return -1;
     if (pocet <= 8)
-        return n::kazdou_odpovedi(p, k, pivot);
+        return n::kazdou_odpovedi(rutina, p, k, pivot);
     // (Each choice sets a key: at most n of them.)
     auto volby = n::pamet<n::volba>(pocet);
     if (!volby)
         return -1;
     const auto beh = [&](int danych, long long &c, int &voleno, polozky *kam = nullptr) {
         n::protivnik a(pocet, k, volby.get(), danych);
-        if (!n::beh(a, pocet, k, pivot, kam))
+        if (!n::beh(rutina, a, pocet, k, pivot, kam))
             return false;
         c = a.porovnani();
         voleno = a.voleno();

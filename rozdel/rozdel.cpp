@@ -29,7 +29,10 @@ int rozdel_s_omylem(polozky *p, int k, zaznam_kroku *kroky, volba_pivotu &pivot,
     return rozdel_s_omylem(co, p, k, nikdo, pivot);
 }
 
-long long rozdel_nejhorsi(polozky *p, int k, const volba_pivotu &pivot) { return nejhorsi_poradi(p, k, pivot); }
+// --nejhorsi: the costliest order for this very routine.
+long long rozdel_nejhorsi(polozky *p, int k, const volba_pivotu &pivot) {
+    return nejhorsi_poradi([](auto *pole, int kk, auto &kroky, auto &v) { return rozdel_po_krocich(pole, kk, kroky, v); }, p, k, pivot);
+}
 
 #ifndef BEZ_MAIN
 int main(int argc, char **argv) {

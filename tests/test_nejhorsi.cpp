@@ -13,6 +13,9 @@
 
 namespace {
 
+// The routine the orders are made for: rozdel's own.
+const auto rutina = [](auto *pole, int k, auto &kroky, auto &v) { return rozdel_po_krocich(pole, k, kroky, v); };
+
 const pravidlo_pivotu PRAVIDLA[] = {pravidlo_pivotu::k, pravidlo_pivotu::stred, pravidlo_pivotu::prvni,
                                     pravidlo_pivotu::median3, pravidlo_pivotu::nahodny};
 
@@ -30,7 +33,7 @@ long long porovnani(const std::vector<int> &klice, int k, pravidlo_pivotu rule, 
 // be n distinct keys of the range; and the comparisons it says it made.
 std::vector<int> nejhorsi(int n, int k, pravidlo_pivotu rule, std::uint32_t seed, long long *rekl = nullptr) {
     polozky p(n);
-    const long long c = nejhorsi_poradi(&p, k, volba_pivotu{rule, seed});
+    const long long c = nejhorsi_poradi(rutina, &p, k, volba_pivotu{rule, seed});
     EXPECT_GE(c, 0);
     if (rekl)
         *rekl = c;
