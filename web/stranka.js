@@ -307,8 +307,9 @@ function klicePodleVoleb(noveSeminko, celyRozsah = false) {
 async function nejhorsiKlice(n, seed) {
   const k = Number(volbaNejhorsiho.value);
   if (!(Number.isInteger(k) && k >= 1 && k <= Math.min(n, fakta.nejvetsi))) volbaNejhorsiho.value = String(Math.ceil(n / 2));
-  const argumenty = ['--pocet', String(n), '--nejhorsi', volbaNejhorsiho.value, '--pivot', volbaPivotu.value, '--seed', String(seed)];
+  // (As they were asked for: the fields may change while it runs.)
   const [kk, pravidlo] = [volbaNejhorsiho.value, volbaPivotu.value];
+  const argumenty = ['--pocet', String(n), '--nejhorsi', kk, '--pivot', pravidlo, '--seed', String(seed)];
   const r = await new Promise((hotovo) => behy.poKompilaci(() => behy.roura({ program: 'rozdel', argumenty })
     .then(hotovo, (e) => hotovo({ stav: null, chyby: String(e.message) }))));
   if (r.stav !== 0) return napis(varovani, () => t('nejhorsi-selhal', r.chyby.trim() || r.stav));
@@ -327,7 +328,8 @@ volbaPoctu.addEventListener('change', () => {
   if (pocet() !== null) napis(varovani, () => '');
   if (editorKlicu.ulozene()) uloz();
 });
-// A link with a seed and no keys: the keys that seed gives.
+// A link with a seed and no keys: the keys that seed gives, or the worst
+// order for its rule, seed and k (which the link's own run then waits for).
 // (Said once the editor's own check has run, below.)
 let klicePripraveny = Promise.resolve();
 function zkontrolujOdkaz() {
