@@ -230,6 +230,9 @@ vsude('dotykove-cile', async () => {
     assert.deepEqual(male, [], dotaz + ': every control 44 × 44 px at least');
     const r = await s.eval(() => ({ sirka: document.documentElement.scrollWidth, okno: window.innerWidth }));
     assert.ok(r.sirka <= r.okno, dotaz + ': no horizontal scrolling');
+    // (The editor's keys the worst order's link made, kept in the browser,
+    // would be the next page's, which opens as this one does.)
+    await s.eval(() => localStorage.clear());
     await s.zavri();
   }
 });
