@@ -44,6 +44,18 @@ const testovany PROGRAMY[] = {{"rozdel", program("rozdel", ROZDEL_PROGRAM)},
     if (pod_wine() || pod_strankou())                                                              \
     GTEST_SKIP() << "POSIX only: " proc
 
+// Only where a preloaded library (BEZ_PAMETI) can take a program's memory:
+// this machine's own POSIX programs, not under an emulator, their calloc
+// the C library's.
+#ifdef SANITIZER
+#define BERE_PAMET() GTEST_SKIP() << "the sanitizer's allocator answers calloc before a preloaded one"
+#else
+#define BERE_PAMET()                                                                               \
+    JEN_POSIX("a preloaded library takes the memory");                                            \
+    if (pod_emulatorem())                                                                          \
+    GTEST_SKIP() << "a preloaded library would reach the emulator, not the program"
+#endif
+
 // The cause at the end of a console failure's line. POSIX causes are
 // strerror's words; a Windows program names its own, so under Wine the
 // expected line takes whatever cause it gave, as long as it gave one.
@@ -384,12 +396,7 @@ TEST(Programy, EverySystemCallResultIsHandled) {
 
 // With no memory for the keys the program says so and ends with status 3.
 TEST(Programy, NoMemoryForTheKeys) {
-    JEN_POSIX("a preloaded library takes the memory");
-#ifdef SANITIZER
-    GTEST_SKIP() << "the sanitizer's allocator answers calloc before a preloaded one";
-#else
-    if (pod_emulatorem())
-        GTEST_SKIP() << "a preloaded library would reach the emulator, not the program";
+    BERE_PAMET();
     for (const testovany &p : PROGRAMY) {
         SCOPED_TRACE(p.nazev);
         vysledek v = spust(p.cesta, {PRIKLAD}, "3\n-1\n", {"env", "LD_PRELOAD=" BEZ_PAMETI});
@@ -397,19 +404,13 @@ TEST(Programy, NoMemoryForTheKeys) {
         EXPECT_EQ(v.status, 3);
         EXPECT_EQ(v.chyby, "");
     }
-#endif
 }
 
 // Where the median of medians' scratch memory, or --nejhorsi's, cannot be
 // had, rozdel says so, before any answer, and ends with status 3: the Nth
 // calloc refused, those before it let through (the keys' array first).
 TEST(Programy, NoMemoryForTheMediansOrTheWorstOrder) {
-    JEN_POSIX("a preloaded library takes the memory");
-#ifdef SANITIZER
-    GTEST_SKIP() << "the sanitizer's allocator answers calloc before a preloaded one";
-#else
-    if (pod_emulatorem())
-        GTEST_SKIP() << "a preloaded library would reach the emulator, not the program";
+    BERE_PAMET();
     struct radek {
         const char *jak;
         std::vector<std::string> argumenty;
@@ -442,7 +443,6 @@ TEST(Programy, NoMemoryForTheMediansOrTheWorstOrder) {
                          spojeni);
     EXPECT_EQ(v.status, 0) << v.vystup;
     EXPECT_NE(v.vystup.find(" hledam 3 nejvetsi prvek: 8\n"), std::string::npos) << v.vystup;
-#endif
 }
 
 // Once loaded, the key file is closed: waiting for a reply, the program
@@ -826,12 +826,7 @@ TEST(Programy, ALongSessionIsItsQuestionsOneAtATime) {
 // after answers that took none; and after one whose steps were had and
 // freed (3).
 TEST(Programy, NoMemoryForTheSteps) {
-    JEN_POSIX("a preloaded library takes the memory");
-#ifdef SANITIZER
-    GTEST_SKIP() << "the sanitizer's allocator answers calloc before a preloaded one";
-#else
-    if (pod_emulatorem())
-        GTEST_SKIP() << "a preloaded library would reach the emulator, not the program";
+    BERE_PAMET();
     std::string klice;
     for (int i = 0; i < 200; ++i)
         klice += std::to_string(i * 73 % 200 + 1) + " ";
@@ -870,7 +865,6 @@ TEST(Programy, NoMemoryForTheSteps) {
         EXPECT_EQ(v.status, 3);
         EXPECT_EQ(v.chyby, "");
     }
-#endif
 }
 
 // A key file that does not hold N keys, or repeats one; and an N that is
